@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/FileDescriptor.h"
+#include "engine/RenameInteraction.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class Registry;
+
+// Base of every rename algorithm: collection of the items, filtering, ordering, preview and the
+// rename pass. An action supplies Transform, the new name of one item.
+class CExecute {
+public:
+    CExecute(int processFiles, int processFolders, int processSubfolders, int confirmEach,
+             int renameKind, int sortOrder, int sortWithinFolders, Registry* settings);
+    virtual ~CExecute();
+
+    CExecute(const CExecute&) = delete;
+    CExecute& operator=(const CExecute&) = delete;
+
+    // The proposed result for one item; begins with CFileDescriptor(source, renameKind).
+    virtual std::unique_ptr<CFileDescriptor> Transform(const CFileDescriptor& source) = 0;
+    virtual void PrepareConfirm(ConfirmRequest& request, const CFileDescriptor& source,
+                                const CFileDescriptor& result);
+    virtual void Sort(DescriptorList& list);
+
+    // Stores proposed names in newName; collects into list when it is empty. Never moves anything.
+    void Preview(const QStringList& paths, DescriptorList& list, bool copyDetails);
+    // Collects and renames the items, or with a list file only writes their paths to it.
+    void Execute(const QStringList& paths, const QString& listFile = QString());
+    void RunList(DescriptorList& list, const QString& listFile = QString());
+
+    // Who answers the per-item questions; must outlive the run. Without one every question is
+    // answered "Skip".
+    void SetInteraction(RenameInteraction* interaction);
+
+    int renameUnchanged = 0;
+    int processFiles;
+    int processFolders;
+    int processSubfolders;
+    int confirmEach;
+    int copyDetails = 0;
+    int renameAll = 0;
+    int stopped = 0;
+    int ignoreIncomplete = 0;
+    int duplicateCounter = 1;
+    QString savedPart;
+    int renameKind;
+    int sortOrder;
+    int sortWithinFolders;
+    Registry* settings;
+    int previewMode = 0;
+
+protected:
+    RenameInteraction& Interaction();
+
+private:
+    RenameInteraction* interaction = nullptr;
+};
+
+// One descriptor per path with EntireName, in order 0; reads nothing from disk.
+void BuildPlainList(const QStringList& paths, DescriptorList& list);

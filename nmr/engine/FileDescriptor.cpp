@@ -1,0 +1,121 @@
+#include "engine/FileDescriptor.h"
+
+#include <algorithm>
+
+CFileDescriptor::CFileDescriptor(const QString& path, int kind)
+    : fullPath(path), renameKind(NormalizeRenameKind(kind))
+{
+    const int slash = path.lastIndexOf(u'/');
+    if (slash < 0) {
+        folder = path;
+    } else {
+        folder = path.left(slash);
+        name = path.mid(slash + 1);
+    }
+    ComputePart();
+}
+
+CFileDescriptor::CFileDescriptor(const QString& folderPath, const QString& itemName, int kind)
+    : folder(folderPath), fullPath(folderPath + u'/' + itemName), name(itemName),
+      renameKind(NormalizeRenameKind(kind))
+{
+    ComputePart();
+}
+
+CFileDescriptor::CFileDescriptor(const CFileDescriptor& source, int kind)
+    : folder(source.folder), isFolder(source.isFolder), fullPath(source.fullPath),
+      renameKind(NormalizeRenameKind(kind))
+{
+    if (!source.newName.isEmpty()) {
+        name = source.newName;
+        ComputePart();
+    } else {
+        name = source.name;
+        part = source.part;
+        partStart = source.partStart;
+    }
+}
+
+CFileDescriptor::~CFileDescriptor() = default;
+
+std::pair<int, int> CFileDescriptor::ComputePartRange() const
+{
+    const int length = name.size();
+    const int dot = name.lastIndexOf(u'.');
+    switch (renameKind) {
+    case EntireName:
+        return {0, length};
+    case ExtensionWithSeparator:
+        return dot < 0 ? std::pair{length, 0} : std::pair{dot, length - dot};
+    case ExtensionWithoutSeparator:
+        return dot < 0 ? std::pair{length, 0} : std::pair{dot + 1, length - dot - 1};
+    default:
+        return {0, dot < 0 ? length : dot};
+    }
+}
+
+void CFileDescriptor::ComputePart()
+{
+    const auto [start, length] = ComputePartRange();
+    part = start < name.size() ? name.mid(start, length) : QString();
+    partStart = start;
+}
+
+void CFileDescriptor::SetName(const QString& text)
+{
+    name = text;
+    fullPath = folder + u'/' + name;
+}
+
+void CFileDescriptor::SetPart(const QString& text)
+{
+    part = text;
+    const auto [start, length] = ComputePartRange();
+    if (start < name.size())
+        SetName(name.left(start) + text + name.mid(start + length));
+    else
+        SetName(name + text);
+}
+
+std::pair<int, int> CFileDescriptor::FindDigitRun(int from) const
+{
+    int first = std::max(from, 0);
+    while (first < part.size() && !part.at(first).isDigit())
+        ++first;
+    if (first >= part.size())
+        return {-1, -1};
+    int end = first;
+    while (end < part.size() && part.at(end).isDigit())
+        ++end;
+    return {first, end};
+}
+
+void CFileDescriptor::SetDetails(const QString* titles, int count)
+{
+    detailTitles = titles;
+    detailCount = count;
+}
+
+void CFileDescriptor::SetDetailValue(int index, const QString& text)
+{
+    if (index < 0 || index >= detailCount)
+        return;
+    if (detailValues.empty())
+        detailValues.resize(detailCount);
+    detailValues[index] = text;
+}
+
+const QString* CFileDescriptor::DetailValue(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(detailValues.size()))
+        return nullptr;
+    return &detailValues[index];
+}
+
+void CFileDescriptor::MoveDetailsTo(CFileDescriptor& target)
+{
+    target.detailTitles = detailTitles;
+    target.detailCount = detailCount;
+    target.detailValues = std::move(detailValues);
+    detailValues.clear();
+}

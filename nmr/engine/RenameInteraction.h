@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+// The answers to every per-item question; the values are the dialog button numbers.
+enum RenameChoice : int {
+    ChoiceClosed = 2,
+    ChoiceRenameAll = 1011,
+    ChoiceSkipAll = 1012,
+    ChoiceSkip = 1013,
+    ChoiceRename = 1014,
+    ChoiceAddNumberAndRename = 1017,
+};
+
+enum class MoveErrorKind { Illegal, Duplicate, TooLong };
+
+// What the confirmation question shows; filled by CExecute::PrepareConfirm.
+struct ConfirmRequest {
+    QString oldPath;
+    QString computedName;
+    QString newName;
+    QString highlightText;
+    int highlightStart = -1;
+    int highlightLength = 0;
+    QString fontFace; // empty: the dialog's own font
+};
+
+struct RenameAnswer {
+    int choice = ChoiceClosed;
+    QString newName; // the "New name" box as the user left it
+};
+
+// How the engine asks the user about one item. The window shows dialogs, a command-line run asks
+// on the terminal or answers from its options, tests answer from a script.
+class RenameInteraction {
+public:
+    virtual ~RenameInteraction() = default;
+
+    virtual RenameAnswer ConfirmRename(const ConfirmRequest& request) = 0;
+    virtual RenameAnswer ResolveMoveError(MoveErrorKind kind, const QString& oldPath,
+                                          const QString& computedName) = 0;
+    // Any other failure; code is an errno value. Only ChoiceSkipAll changes what the engine does.
+    virtual int ReportOsError(const QString& path, int code, const QString& title,
+                              const QString& message) = 0;
+    // True when "Do not show this message again" was ticked.
+    virtual bool WarnIncomplete() = 0;
+
+    int ReportAccessError(const QString& path, int code)
+    {
+        return ReportOsError(path, code, QStringLiteral("Cannot access"),
+                             QStringLiteral("The file cannot be accessed."));
+    }
+};

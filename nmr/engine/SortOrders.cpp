@@ -1,0 +1,4 @@
+#include "engine/SortOrders.h"
+
+// Placeholder until the comparators land: keeps the collected order.
+void SortItems(DescriptorList&, int) {}
