@@ -1,4 +1,177 @@
 #include "engine/SortOrders.h"
 
-// Placeholder until the comparators land: keeps the collected order.
-void SortItems(DescriptorList&, int) {}
+#include "engine/PictureDateSource.h"
+#include "platform/FileTimes.h"
+#include "platform/Random.h"
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr int NumberFieldWidth = 32;
+constexpr qint64 LargestNumber = 2147483647;
+
+bool IsAsciiDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+char16_t FoldAsciiUpper(char16_t c)
+{
+    return (c >= u'A' && c <= u'Z') ? char16_t(c - u'A' + u'a') : c;
+}
+
+// One item with the key its order compares, read once. Items that are not keyed (no time, no
+// picture date, or a text-only order) compare by text alone.
+struct SortEntry {
+    std::unique_ptr<CFileDescriptor> item;
+    QString text;
+    qint64 key = 0;
+    bool keyed = false;
+};
+
+int CompareEntries(const SortEntry& a, const SortEntry& b)
+{
+    if (a.keyed && b.keyed && a.key != b.key)
+        return a.key < b.key ? -1 : 1;
+    return CompareSortText(a.text, b.text);
+}
+
+void DecorateWithTime(SortEntry& entry, bool creation)
+{
+    const std::optional<Platform::FileTimes> times = Platform::ReadFileTimes(entry.item->fullPath);
+    if (!times)
+        return;
+    entry.keyed = true;
+    entry.key = creation ? times->creation : times->modification;
+}
+
+void DecorateWithPictureDate(SortEntry& entry)
+{
+    if (!HasMetadata(*entry.item))
+        return;
+    // An unset or unreadable date tells nothing about when the picture was taken.
+    const qint64 date = GetPictureTakenDate(*entry.item);
+    if (date == 0)
+        return;
+    entry.keyed = true;
+    entry.key = date;
+}
+
+SortEntry Decorate(std::unique_ptr<CFileDescriptor> item, int order)
+{
+    SortEntry entry;
+    entry.item = std::move(item);
+    switch (order) {
+    case SortNameNumberAsc:
+    case SortNameNumberDesc:
+        entry.text = MakeNumberSortKey(entry.item->part);
+        break;
+    case SortModifiedAsc:
+    case SortModifiedDesc:
+        entry.text = entry.item->name;
+        DecorateWithTime(entry, false);
+        break;
+    case SortCreatedAsc:
+    case SortCreatedDesc:
+        entry.text = entry.item->name;
+        DecorateWithTime(entry, true);
+        break;
+    case SortPictureDateAsc:
+    case SortPictureDateDesc:
+        entry.text = entry.item->name;
+        DecorateWithPictureDate(entry);
+        break;
+    default:
+        entry.text = entry.item->name;
+        break;
+    }
+    return entry;
+}
+
+bool IsDescending(int order)
+{
+    return order % 2 == 1;
+}
+
+} // namespace
+
+int CompareSortText(QStringView a, QStringView b)
+{
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const char16_t x = FoldAsciiUpper(a[i].unicode());
+        const char16_t y = FoldAsciiUpper(b[i].unicode());
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+QString MakeNumberSortKey(QStringView text)
+{
+    QString key;
+    key.reserve(text.size() + NumberFieldWidth);
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (!IsAsciiDigit(text[i].unicode())) {
+            key.append(text[i++]);
+            continue;
+        }
+        qint64 value = 0;
+        for (; i < text.size() && IsAsciiDigit(text[i].unicode()); ++i)
+            value = std::min(value * 10 + (text[i].unicode() - u'0'), LargestNumber);
+        char16_t field[NumberFieldWidth];
+        std::fill(std::begin(field), std::end(field), u' ');
+        int at = NumberFieldWidth;
+        do {
+            field[--at] = char16_t(u'0' + value % 10);
+            value /= 10;
+        } while (value > 0);
+        key.append(QStringView(field, NumberFieldWidth));
+    }
+    return key;
+}
+
+void SortItems(DescriptorList& list, int order)
+{
+    if (order == -1)
+        order = SortNameNumberAsc;
+    if (order < SortNameNumberAsc || order > SortRandom)
+        return;
+    if (order == SortRandom) {
+        std::shuffle(list.begin(), list.end(), Platform::RandomGenerator());
+        return;
+    }
+
+    std::vector<SortEntry> entries;
+    entries.reserve(list.size());
+    for (auto& item : list)
+        entries.push_back(Decorate(std::move(item), order));
+    list.clear();
+
+    const bool descending = IsDescending(order);
+    const auto before = [descending](const SortEntry& a, const SortEntry& b) {
+        return descending ? CompareEntries(b, a) < 0 : CompareEntries(a, b) < 0;
+    };
+    // Comparing a keyed item with an unkeyed one by name while keyed ones compare by key is not a
+    // strict weak ordering (a cycle is easy to build), so each group is sorted on its own and the
+    // groups are merged, which only ever compares across them by name.
+    const auto firstUnkeyed =
+        std::partition(entries.begin(), entries.end(), [](const SortEntry& e) { return e.keyed; });
+    std::sort(entries.begin(), firstUnkeyed, before);
+    std::sort(firstUnkeyed, entries.end(), before);
+
+    std::vector<SortEntry> merged;
+    merged.reserve(entries.size());
+    std::merge(std::make_move_iterator(entries.begin()), std::make_move_iterator(firstUnkeyed),
+               std::make_move_iterator(firstUnkeyed), std::make_move_iterator(entries.end()),
+               std::back_inserter(merged), before);
+
+    list.reserve(merged.size());
+    for (SortEntry& entry : merged)
+        list.push_back(std::move(entry.item));
+}

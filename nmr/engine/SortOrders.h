@@ -3,6 +3,7 @@
 #include "engine/FileDescriptor.h"
 
 #include <QString>
+#include <QStringView>
 
 // The orders of the "Order:" list; -1 behaves as 0, values outside 0..10 leave the order alone.
 enum SortOrder : int {
@@ -20,4 +21,17 @@ enum SortOrder : int {
     SortFolderOrder = 11,
 };
 
+// Reorders list in place. Each item's key (number key, file time, picture date) is read once
+// before sorting, so a file that changes meanwhile cannot make the order inconsistent. Items
+// without a time (status unreadable) or without a picture date sort by name among themselves and
+// are merged by name into the dated ones, which keep their date order. Random order shuffles with
+// Platform::RandomGenerator().
 void SortItems(DescriptorList& list, int order);
+
+// Negative, zero or positive as a sorts before, with or after b: UTF-16 units one by one with
+// only 'A'-'Z' folded to 'a'-'z' (no locale, no other folding).
+int CompareSortText(QStringView a, QStringView b);
+
+// The key that puts "x9" before "x10": every run of ASCII digits becomes its value right-aligned
+// in 32 spaces (values above 2147483647 count as 2147483647, leading zeros vanish).
+QString MakeNumberSortKey(QStringView text);

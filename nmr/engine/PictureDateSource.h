@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QtGlobal>
+
+class CFileDescriptor;
+
+// Where the picture-date orders (and the date action) learn when a picture was taken. The
+// metadata bridge installs its own source; until then every item has no metadata.
+class PictureDateSource {
+public:
+    virtual ~PictureDateSource();
+
+    // True when the metadata reader accepted the item (even with no tags).
+    virtual bool HasMetadata(const CFileDescriptor& item) = 0;
+    // Seconds since the epoch of the picture-taken date; 0 when there is none or the recorded
+    // value is not a valid calendar time.
+    virtual qint64 GetPictureTakenDate(const CFileDescriptor& item) = 0;
+
+    // The installed source; never null.
+    static PictureDateSource& Current();
+    // Installs source (not owned; null restores "no metadata") and returns the one it replaces,
+    // or null if that was the default.
+    static PictureDateSource* Install(PictureDateSource* source);
+};
+
+// Ask the installed source.
+bool HasMetadata(const CFileDescriptor& item);
+qint64 GetPictureTakenDate(const CFileDescriptor& item);
