@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
+class CFolderQueue;
 class Registry;
 
 // Base of every rename algorithm: collection of the items, filtering, ordering, preview and the
@@ -55,8 +57,33 @@ public:
 
 protected:
     RenameInteraction& Interaction();
+    // Collects the descriptors of paths into list (with folder contents when asked), then RunList.
+    void CollectAndRun(const QStringList& paths, DescriptorList& list, const QString& listFile);
+    // Files pass when "Files" is on, folders when "Folders" is on.
+    bool PassesFilter(const CFileDescriptor& item) const;
 
 private:
+    // Items owned elsewhere (the list, or a folder's children), in the order of a pass.
+    using ItemRefs = std::vector<CFileDescriptor*>;
+    enum class Confirmation { Rename, Drop, StopPass };
+
+    ItemRefs FolderContents(DescriptorList& list);
+    void Flatten(CFileDescriptor& folder, ItemRefs& contents);
+    ItemRefs CombinedList(DescriptorList& list, const ItemRefs& contents);
+    void SortRefs(ItemRefs& items);
+    void WriteList(const QString& listFile, const ItemRefs& contents, const DescriptorList& list);
+
+    void RenamePass(const ItemRefs& items);
+    std::unique_ptr<CFileDescriptor> ProposeResult(const CFileDescriptor& item);
+    bool DropIncomplete(const CFileDescriptor& result);
+    void StorePreview(CFileDescriptor& item, CFileDescriptor& result);
+    Confirmation Confirm(const CFileDescriptor& item, CFileDescriptor& result);
+    void MoveFile(const CFileDescriptor& item, CFileDescriptor& result);
+    bool ResolveFailedMove(const CFileDescriptor& item, CFileDescriptor& result, int code);
+    bool ApplyChoice(const RenameAnswer& answer, CFileDescriptor& result);
+    void Stop();
+    void RenameQueuedFolders(const CFolderQueue& folders);
+
     RenameInteraction* interaction = nullptr;
 };
 

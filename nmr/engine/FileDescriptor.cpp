@@ -24,7 +24,7 @@ CFileDescriptor::CFileDescriptor(const QString& folderPath, const QString& itemN
 
 CFileDescriptor::CFileDescriptor(const CFileDescriptor& source, int kind)
     : folder(source.folder), isFolder(source.isFolder), fullPath(source.fullPath),
-      renameKind(NormalizeRenameKind(kind))
+      renameKind(NormalizeRenameKind(kind)), undecodableName(source.undecodableName)
 {
     if (!source.newName.isEmpty()) {
         name = source.newName;

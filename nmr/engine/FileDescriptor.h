@@ -51,6 +51,9 @@ public:
     std::unique_ptr<DescriptorList> children;
     int renameKind = NameOnly;
     bool incomplete = false;
+    // The name on disk is not valid UTF-8: name holds replacement characters and cannot address
+    // the item, so a move of it must fail rather than hit another file.
+    bool undecodableName = false;
 
 private:
     void ComputePart();

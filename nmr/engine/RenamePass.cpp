@@ -1,0 +1,182 @@
+// The rename pass of CExecute: one list of items, files moved at once, folders at the end.
+#include "engine/Execute.h"
+
+#include "engine/FolderQueue.h"
+#include "platform/ErrorText.h"
+#include "platform/MoveFile.h"
+#include "settings/Registry.h"
+
+#include <cerrno>
+
+namespace {
+
+const QString kIgnoreIncompleteWarning = QStringLiteral("IgnoreIncompleteWarning");
+
+// The old name on disk is not UTF-8: the path cannot address it, so it is never handed to the
+// system, where it might name a different item.
+Platform::MoveOutcome MoveItem(const QString& oldPath, bool undecodableName, const QString& newName)
+{
+    if (undecodableName)
+        return {Platform::MoveError::Other, EILSEQ};
+    return Platform::MoveWithoutOverwrite(oldPath, newName);
+}
+
+} // namespace
+
+void CExecute::RenamePass(const ItemRefs& items)
+{
+    CFolderQueue folders;
+    for (CFileDescriptor* item : items) {
+        if (!PassesFilter(*item))
+            continue;
+        std::unique_ptr<CFileDescriptor> result = ProposeResult(*item);
+        if (!result)
+            continue;
+        if (previewMode) {
+            StorePreview(*item, *result);
+            continue;
+        }
+        if (confirmEach && !renameAll) {
+            const Confirmation answer = Confirm(*item, *result);
+            if (answer == Confirmation::StopPass)
+                return; // the queued folders are given up with the pass
+            if (answer == Confirmation::Drop)
+                continue;
+        }
+        if (item->isFolder)
+            folders.Insert({item->fullPath, result->fullPath, result->name, item->undecodableName});
+        else
+            MoveFile(*item, *result);
+    }
+    RenameQueuedFolders(folders);
+}
+
+// The transform's result, or null when there is nothing to do for the item.
+std::unique_ptr<CFileDescriptor> CExecute::ProposeResult(const CFileDescriptor& item)
+{
+    std::unique_ptr<CFileDescriptor> result = Transform(item);
+    // Exact comparison: a change of letter case alone is a rename.
+    const bool unchanged = result && result->name == item.name;
+    if (!result || stopped || (unchanged && !renameUnchanged && !previewMode))
+        return nullptr;
+    if (DropIncomplete(*result))
+        return nullptr;
+    return result;
+}
+
+bool CExecute::DropIncomplete(const CFileDescriptor& result)
+{
+    if (settings)
+        ignoreIncomplete = settings->ReadInt(kIgnoreIncompleteWarning) == 1 ? 1 : 0;
+    if (ignoreIncomplete || !result.incomplete)
+        return false;
+    ignoreIncomplete = Interaction().WarnIncomplete() ? 1 : 0;
+    if (settings)
+        settings->WriteInt(kIgnoreIncompleteWarning, ignoreIncomplete);
+    return true;
+}
+
+void CExecute::StorePreview(CFileDescriptor& item, CFileDescriptor& result)
+{
+    item.newName = result.name;
+    if (copyDetails)
+        result.MoveDetailsTo(item);
+}
+
+CExecute::Confirmation CExecute::Confirm(const CFileDescriptor& item, CFileDescriptor& result)
+{
+    ConfirmRequest request;
+    PrepareConfirm(request, item, result);
+    const RenameAnswer answer = Interaction().ConfirmRename(request);
+    switch (answer.choice) {
+    case ChoiceRenameAll:
+        renameAll = 1;
+        [[fallthrough]];
+    case ChoiceRename:
+        result.SetName(answer.newName);
+        return Confirmation::Rename;
+    case ChoiceSkipAll:
+        Stop();
+        return Confirmation::StopPass;
+    default:
+        return Confirmation::Drop;
+    }
+}
+
+// Tries until the move succeeds or the item is given up; either way the numbering of
+// "Add Number and Rename" ends with the item.
+void CExecute::MoveFile(const CFileDescriptor& item, CFileDescriptor& result)
+{
+    for (;;) {
+        const Platform::MoveOutcome outcome = MoveItem(item.fullPath, item.undecodableName, result.name);
+        if (outcome.Ok() || !ResolveFailedMove(item, result, outcome.code))
+            break;
+    }
+    duplicateCounter = 1;
+}
+
+// True when the result was changed and the move is to be tried again.
+bool CExecute::ResolveFailedMove(const CFileDescriptor& item, CFileDescriptor& result, int code)
+{
+    RenameInteraction& questions = Interaction();
+    switch (Platform::ClassifyMoveError(code)) {
+    case Platform::MoveError::Invalid:
+        return ApplyChoice(questions.ResolveMoveError(MoveErrorKind::Illegal, item.fullPath, result.name), result);
+    case Platform::MoveError::Exists:
+        if (duplicateCounter == 1) {
+            savedPart = result.part;
+            return ApplyChoice(questions.ResolveMoveError(MoveErrorKind::Duplicate, item.fullPath, result.name), result);
+        }
+        // Numbering already began for this item: the next number, without asking again.
+        result.SetPart(savedPart);
+        return ApplyChoice({ChoiceAddNumberAndRename, {}}, result);
+    case Platform::MoveError::TooLong:
+        return ApplyChoice(questions.ResolveMoveError(MoveErrorKind::TooLong, item.fullPath, result.name), result);
+    default:
+        if (questions.ReportOsError(item.fullPath, code, QStringLiteral("Cannot rename"),
+                                    QStringLiteral("The file cannot be renamed.")) == ChoiceSkipAll)
+            Stop();
+        return false;
+    }
+}
+
+bool CExecute::ApplyChoice(const RenameAnswer& answer, CFileDescriptor& result)
+{
+    switch (answer.choice) {
+    case ChoiceRenameAll:
+        renameAll = 1;
+        [[fallthrough]];
+    case ChoiceRename:
+        result.SetName(answer.newName);
+        return true;
+    case ChoiceAddNumberAndRename: {
+        const int number = duplicateCounter++;
+        result.SetPart(result.part + QString::number(number));
+        return true;
+    }
+    case ChoiceSkipAll:
+        Stop();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void CExecute::Stop()
+{
+    stopped = 1;
+    renameAll = 0;
+}
+
+// No retry for folders; each is tried, also after "Skip All".
+void CExecute::RenameQueuedFolders(const CFolderQueue& folders)
+{
+    for (const CFolderQueue::Entry& folder : folders) {
+        const Platform::MoveOutcome outcome = MoveItem(folder.oldPath, folder.undecodableName, folder.newName);
+        if (outcome.Ok())
+            continue;
+        if (Interaction().ReportOsError(folder.oldPath, outcome.code, QStringLiteral("Cannot rename"),
+                                        Platform::ErrorText(outcome.code).left(1024)) == ChoiceSkipAll)
+            Stop();
+    }
+}

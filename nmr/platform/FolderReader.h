@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Attributes.h"
+
+#include <QString>
+#include <dirent.h>
+
+namespace Platform {
+
+// Reads the entries of one folder by its absolute path; the current directory is never changed.
+// A link is not followed when opening, so enumeration never walks through one.
+class FolderReader {
+public:
+    struct Entry {
+        QString name;
+        bool exactName = true; // false: the name is not valid UTF-8
+        Attributes attributes;
+    };
+    enum class Status { Entry, End, Error };
+
+    FolderReader() = default;
+    ~FolderReader();
+    FolderReader(const FolderReader&) = delete;
+    FolderReader& operator=(const FolderReader&) = delete;
+
+    // 0 or errno.
+    int Open(const QString& folderPath);
+    // Skips "." and ".."; on Error, error() holds errno and the next call reads on.
+    Status Next(Entry& entry);
+    // 0 or errno.
+    int Close();
+    int error() const { return lastError; }
+
+private:
+    DIR* dir = nullptr;
+    int lastError = 0;
+};
+
+} // namespace Platform

@@ -1,0 +1,97 @@
+#include "platform/MoveFile.h"
+
+#include "platform/FileNames.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Platform {
+
+namespace {
+
+MoveOutcome Failure(int code)
+{
+    return {ClassifyMoveError(code), code};
+}
+
+// Where the file system cannot refuse replacement itself: look first, then rename. Leaves a short
+// race with another process, the best such a file system allows.
+int RenameIfTargetMissing(const QByteArray& from, const QByteArray& to)
+{
+    struct stat info {};
+    if (lstat(to.constData(), &info) == 0)
+        return EEXIST;
+    if (errno != ENOENT)
+        return errno;
+    return rename(from.constData(), to.constData()) == 0 ? 0 : errno;
+}
+
+// On a case-insensitive file system a.txt -> A.txt reports the target as existing: it is the
+// item itself. Only then (same inode, no second link to it) may a plain rename change the case.
+bool IsSameItemInOtherCase(const QString& oldName, const QString& newName, const QByteArray& from,
+                           const QByteArray& to)
+{
+    if (oldName == newName || oldName.compare(newName, Qt::CaseInsensitive) != 0)
+        return false;
+    struct stat a {}, b {};
+    if (lstat(from.constData(), &a) != 0 || lstat(to.constData(), &b) != 0)
+        return false;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && (S_ISDIR(a.st_mode) || a.st_nlink == 1);
+}
+
+} // namespace
+
+int ComponentError(const QString& name)
+{
+    if (name.isEmpty() || name == u"." || name == u".." || name.contains(u'/') || name.contains(QChar(0)))
+        return EINVAL;
+    // Lone surrogates cannot be written as UTF-8: the name on disk would not be the name asked for.
+    return DecodeName(EncodeName(name)) == name ? 0 : EILSEQ;
+}
+
+bool IsSingleComponent(const QString& name)
+{
+    return ComponentError(name) == 0;
+}
+
+MoveError ClassifyMoveError(int code)
+{
+    switch (code) {
+    case 0:
+        return MoveError::None;
+    case EINVAL:
+    case EILSEQ:
+        return MoveError::Invalid;
+    case EEXIST:
+    case ENOTEMPTY:
+        return MoveError::Exists;
+    case ENAMETOOLONG:
+        return MoveError::TooLong;
+    default:
+        return MoveError::Other;
+    }
+}
+
+MoveOutcome MoveWithoutOverwrite(const QString& oldPath, const QString& newName)
+{
+    if (const int invalid = ComponentError(newName))
+        return Failure(invalid);
+    const int slash = oldPath.lastIndexOf(u'/');
+    if (slash < 0)
+        return Failure(ENOENT);
+    const QString oldName = oldPath.mid(slash + 1);
+    const QByteArray from = EncodeName(oldPath);
+    const QByteArray to = EncodeName(oldPath.left(slash + 1) + newName);
+
+    int code = renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+    if (code == EINVAL || code == ENOSYS)
+        code = RenameIfTargetMissing(from, to);
+    if (code == EEXIST && IsSameItemInOtherCase(oldName, newName, from, to))
+        code = rename(from.constData(), to.constData()) == 0 ? 0 : errno;
+    return code == 0 ? MoveOutcome{} : Failure(code);
+}
+
+} // namespace Platform

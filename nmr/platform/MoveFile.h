@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+namespace Platform {
+
+enum class MoveError {
+    None,
+    Invalid, // the new name is not acceptable (empty, ".", "..", '/', NUL, EINVAL, EILSEQ)
+    Exists,  // something already has the new name
+    TooLong,
+    Other,
+};
+
+struct MoveOutcome {
+    MoveError error = MoveError::None;
+    int code = 0; // errno
+    bool Ok() const { return error == MoveError::None; }
+};
+
+// Renames the item at oldPath to newName in the same folder, never replacing anything there.
+// newName is a single path component; anything else is refused as Invalid before the system sees it.
+MoveOutcome MoveWithoutOverwrite(const QString& oldPath, const QString& newName);
+
+// Whether name can stand as one path component: not empty, ".", "..", no '/' or NUL, and encodable.
+bool IsSingleComponent(const QString& name);
+// 0, or the errno that refuses name as a component (EINVAL, EILSEQ).
+int ComponentError(const QString& name);
+
+MoveError ClassifyMoveError(int code);
+
+} // namespace Platform
