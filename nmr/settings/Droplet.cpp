@@ -1,0 +1,352 @@
+#include "settings/Droplet.h"
+
+#include "settings/ErrorReporter.h"
+#include "settings/LegacyNameTable.h"
+#include "settings/Registry.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kProductLine = QStringLiteral("product=");
+const QString kIntegerTag = QStringLiteral("DWORD");
+const QString kStringTag = QStringLiteral("SZ");
+const QString kLineEnd = QStringLiteral("\r\n");
+// Lines after this value name in a section use current value names only.
+const QString kLegacyEndName = QStringLiteral("ProduceNumberedList_step");
+
+// A droplet is read whole; anything larger than this is not a droplet and would only exhaust memory.
+constexpr qint64 kMaxDropletBytes = 64 * 1024 * 1024;
+// The offending line is shown in a message box; a line of megabytes would make the box unusable.
+constexpr qsizetype kMaxShownLineLength = 256;
+
+QString SystemErrorText(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+// ---- writing ----
+
+// A value must fit in one "name=text" line that reads back as itself.
+bool CheckWritable(const Registry::Value& value, ErrorReporter& errors)
+{
+    auto holdsAny = [](const QString& text, QStringView characters) {
+        for (QChar c : characters)
+            if (text.contains(c))
+                return true;
+        return false;
+    };
+    const QString quoted = QLatin1Char('"') + value.name + QLatin1Char('"');
+    if (value.name.isEmpty() || holdsAny(value.name, u"\r\n=") || value.name.contains(QChar(0))) {
+        errors.ShowError(QStringLiteral("The value name %1 contains a character that cannot be saved in a droplet.").arg(quoted));
+        return false;
+    }
+    if (value.isInt)
+        return true;
+    if (holdsAny(value.text, u"\r\n")) {
+        errors.ShowError(QStringLiteral("The value %1 contains a line break and cannot be saved in a droplet.").arg(quoted));
+        return false;
+    }
+    if (value.text.contains(QChar(0))) {
+        errors.ShowError(QStringLiteral("The value %1 contains a null character and cannot be saved in a droplet.").arg(quoted));
+        return false;
+    }
+    return true;
+}
+
+bool AppendValues(const Registry& node, const QString& prefix, QString& out, ErrorReporter& errors)
+{
+    for (const Registry::Value& value : node.Values()) {
+        if (!CheckWritable(value, errors))
+            return false;
+        out += prefix;
+        if (value.isInt)
+            out += kIntegerTag + u'.' + value.name + u'=' + QString::number(static_cast<quint32>(value.intValue));
+        else
+            out += kStringTag + u'.' + value.name + u'=' + value.text;
+        out += kLineEnd;
+    }
+    return true;
+}
+
+bool WriteAll(int fd, const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+// Writes bytes to a new file beside path and renames it over path, so readers only ever see the old
+// droplet or the complete new one. Returns 0 or the errno of the failure; no temporary file remains.
+int ReplaceFileContents(const QString& path, const QByteArray& bytes)
+{
+    QString target = path;
+    const QFileInfo info(path);
+    if (info.isSymLink() && !info.symLinkTarget().isEmpty())
+        target = info.symLinkTarget(); // replace the droplet the link points to, keep the link
+    const QByteArray targetName = QFile::encodeName(target);
+    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+
+    int fd = -1;
+    QByteArray tempName;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        tempName = folder + "/.nmr" + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+        fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno != EEXIST || attempt == 100))
+            return errno;
+    }
+    struct stat existing {};
+    if (::stat(targetName.constData(), &existing) == 0 && S_ISREG(existing.st_mode))
+        ::fchmod(fd, existing.st_mode & 07777);
+
+    int code = 0;
+    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0)
+        code = errno;
+    if (::close(fd) != 0 && code == 0)
+        code = errno;
+    if (code == 0 && ::rename(tempName.constData(), targetName.constData()) != 0)
+        code = errno;
+    if (code != 0)
+        ::unlink(tempName.constData());
+    return code;
+}
+
+// ---- reading ----
+
+int ReadWholeFile(const QString& path, QByteArray& bytes)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    int code = 0;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            code = errno;
+            break;
+        }
+        if (got == 0)
+            break;
+        if (bytes.size() + got > kMaxDropletBytes) {
+            code = EFBIG;
+            break;
+        }
+        bytes.append(buffer, got);
+    }
+    ::close(fd);
+    return code;
+}
+
+QString DecodeDroplet(QByteArray bytes)
+{
+    const qsizetype nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    QString text = QString::fromUtf8(bytes); // invalid sequences become U+FFFD
+    // An editor may save the file with a byte-order mark; it is not part of the first line.
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
+}
+
+struct Line {
+    qsizetype start = 0;
+    QStringView text;
+};
+
+bool IsLineBreak(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
+
+// The next non-empty piece of text between line breaks; position moves past it.
+bool NextLine(QStringView text, qsizetype& position, Line& line)
+{
+    qsizetype begin = position;
+    while (begin < text.size() && IsLineBreak(text[begin]))
+        ++begin;
+    qsizetype end = begin;
+    while (end < text.size() && !IsLineBreak(text[end]))
+        ++end;
+    position = end;
+    if (begin == end)
+        return false;
+    line = {begin, text.sliced(begin, end - begin)};
+    return true;
+}
+
+QStringView TrimLeft(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i].isSpace())
+        ++i;
+    return text.sliced(i);
+}
+
+bool BelongsToStep(QStringView line, QStringView prefix)
+{
+    return line.size() > prefix.size() && line.startsWith(prefix) && line[prefix.size()] == u'.';
+}
+
+// "%u" without its surprises: only decimal digits (surrounding blanks allowed), at most 2^32 - 1.
+bool ParseUnsigned(QStringView text, quint32& value)
+{
+    text = text.trimmed();
+    if (text.isEmpty())
+        return false;
+    quint64 number = 0;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+        number = number * 10 + (c.unicode() - u'0');
+        if (number > 0xFFFFFFFFull)
+            return false;
+    }
+    value = static_cast<quint32>(number);
+    return true;
+}
+
+void ReportIllegal(QStringView line, ErrorReporter& errors)
+{
+    QString shown = line.size() > kMaxShownLineLength ? line.first(kMaxShownLineLength).toString() + QChar(0x2026) : line.toString();
+    errors.ShowError(QStringLiteral("Illegal syntax: ") + shown);
+}
+
+// Lines of a step are matched by the step's name in the file (prefix), while the node itself is named
+// by its index, so the tree keeps its "0" to count - 1 names whatever the file calls its steps.
+bool ParseSection(Registry& node, QStringView prefix, QStringView text, qsizetype& position, ErrorReporter& errors)
+{
+    const bool isStep = node.Parent() != nullptr;
+    const LegacyNameTable& legacyNames = LegacyNameTable::Instance();
+    bool legacy = true;
+    bool clean = true;
+    Line line;
+    while (NextLine(text, position, line)) {
+        QStringView rest = TrimLeft(line.text);
+        if (rest.isEmpty())
+            continue; // a blank line
+        if (isStep) {
+            if (!BelongsToStep(rest, prefix)) {
+                position = line.start; // the enclosing section reads it again
+                return clean;
+            }
+            rest = rest.sliced(prefix.size() + 1);
+        }
+        if (rest.startsWith(u"product") || rest.startsWith(u"//"))
+            continue;
+
+        bool legal = false;
+        const qsizetype equals = rest.indexOf(u'=');
+        if (equals > 0) {
+            const QStringView name = rest.first(equals);
+            const QStringView value = rest.sliced(equals + 1);
+            const qsizetype dot = name.indexOf(u'.');
+            const QStringView tag = dot < 0 ? QStringView() : name.first(dot);
+            const QString valueName = dot < 0 ? name.toString() : name.sliced(dot + 1).toString();
+            quint32 number = 0;
+            if (dot < 0) {
+                node.WriteString(valueName, legacyNames.ActionName(value.toString()));
+                legal = true;
+            } else if (tag == kIntegerTag || tag == kStringTag) {
+                if (valueName == kLegacyEndName)
+                    legacy = false;
+                if (valueName.isEmpty()) {
+                    legal = false;
+                } else if (tag == kIntegerTag) {
+                    legal = ParseUnsigned(value, number);
+                    if (legal)
+                        for (const QString& current : legacy ? legacyNames.IntegerNames(valueName) : QStringList{valueName})
+                            node.WriteInt(current, static_cast<int>(number));
+                } else {
+                    const QString translated = legacyNames.ActionName(value.toString());
+                    for (const QString& current : legacy ? legacyNames.StringNames(valueName) : QStringList{valueName})
+                        node.WriteString(current, translated);
+                    legal = true;
+                }
+            } else if (!isStep) {
+                // Any other tag opens a step; the settings tree has no level below a step.
+                Registry* step = new Registry(&node, QString::number(node.ChildCount()));
+                position = line.start;
+                clean = ParseSection(*step, tag, text, position, errors) && clean;
+                legal = true;
+            }
+        }
+        if (legal)
+            continue;
+
+        ReportIllegal(line.text, errors);
+        if (isStep) {
+            // The rest of a broken step is dropped rather than opened as a second step of its own.
+            while (NextLine(text, position, line)) {
+                const QStringView skipped = TrimLeft(line.text);
+                if (!skipped.isEmpty() && !BelongsToStep(skipped, prefix)) {
+                    position = line.start;
+                    break;
+                }
+            }
+        }
+        return false;
+    }
+    return clean;
+}
+
+} // namespace
+
+bool WriteDroplet(const Registry& node, const QString& path, ErrorReporter& errors)
+{
+    QString content = kProductLine + node.Name() + kLineEnd;
+    if (!AppendValues(node, QString(), content, errors))
+        return false;
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        const Registry& step = *node.Child(i);
+        if (!AppendValues(step, step.Name() + u'.', content, errors))
+            return false;
+    }
+    if (const int code = ReplaceFileContents(path, content.toUtf8())) {
+        errors.ShowError(SystemErrorText(code));
+        return false;
+    }
+    return true;
+}
+
+bool LoadDroplet(Registry& node, const QString& path, ErrorReporter& errors)
+{
+    QByteArray bytes;
+    if (const int code = ReadWholeFile(path, bytes)) {
+        errors.ShowError(SystemErrorText(code));
+        return false;
+    }
+    node.RemoveAllChildren();
+    const QString text = DecodeDroplet(std::move(bytes));
+    qsizetype position = 0;
+    const bool clean = ParseDropletSection(node, text, position, errors);
+    node.PruneChildKeys();
+    return clean;
+}
+
+bool ParseDropletSection(Registry& node, const QString& text, qsizetype& position, ErrorReporter& errors)
+{
+    const QString prefix = node.Parent() ? node.Name() : QString();
+    return ParseSection(node, prefix, text, position, errors);
+}
