@@ -1,0 +1,491 @@
+#include "actions/framework/RenameDlg.h"
+
+#include "actions/framework/ActionTable.h"
+#include "actions/framework/PanelOwner.h"
+#include "actions/framework/StringTable.h"
+#include "engine/Execute.h"
+#include "engine/RenameKind.h"
+#include "settings/KeyName.h"
+#include "settings/Registry.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <chrono>
+
+namespace {
+
+constexpr int ChangeLabelId = 1192;
+constexpr int ChangeComboId = 1191;
+constexpr quint64 SuppressionMs = 50;
+
+quint64 SteadyMilliseconds()
+{
+    using namespace std::chrono;
+    return static_cast<quint64>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+// Shared by all panels: a burst of changes in one panel refreshes the preview once.
+struct Suppression {
+    const CRenameDlg* lastPanel = nullptr;
+    quint64 lastTick = 0;
+    CRenameDlg::Clock clock;
+};
+
+Suppression& SharedSuppression()
+{
+    static Suppression suppression;
+    return suppression;
+}
+
+quint64 Now()
+{
+    const Suppression& s = SharedSuppression();
+    return s.clock ? s.clock() : SteadyMilliseconds();
+}
+
+// A radio button of an auto-exclusive group cannot be cleared while checked; showing a stored
+// value that selects none of them needs exclusivity off for the moment.
+void SetRadioChecked(QRadioButton* button, bool checked)
+{
+    if (button->isChecked() == checked)
+        return;
+    const bool exclusive = button->autoExclusive();
+    button->setAutoExclusive(false);
+    button->setChecked(checked);
+    button->setAutoExclusive(exclusive);
+}
+
+void SetFlag(QWidget* control, int value)
+{
+    // Anything but 1 shows as cleared, as a stored flag out of range should.
+    if (auto* radio = qobject_cast<QRadioButton*>(control))
+        SetRadioChecked(radio, value == 1);
+    else if (auto* check = qobject_cast<QCheckBox*>(control))
+        check->setChecked(value == 1);
+}
+
+} // namespace
+
+// ---- value names ----
+
+QString CRenameDlg::ValueName::Resolve(const QString& prefix) const
+{
+    switch (form) {
+    case Form::Word: return MakeKeyName(prefix + text, keyWordId);
+    case Form::Suffix: return prefix + text;
+    case Form::Literal: return text;
+    }
+    return text;
+}
+
+CRenameDlg::ValueName CRenameDlg::Word(const QString& infix, int keyWordId)
+{
+    ValueName name;
+    name.form = ValueName::Form::Word;
+    name.text = infix;
+    name.keyWordId = keyWordId;
+    return name;
+}
+
+CRenameDlg::ValueName CRenameDlg::Suffix(const QString& text)
+{
+    ValueName name;
+    name.form = ValueName::Form::Suffix;
+    name.text = text;
+    return name;
+}
+
+CRenameDlg::ValueName CRenameDlg::Literal(const QString& wholeName)
+{
+    ValueName name;
+    name.form = ValueName::Form::Literal;
+    name.text = wholeName;
+    return name;
+}
+
+QString CRenameDlg::ValueNameOf(int keyWordId) const
+{
+    return MakeKeyName(keyPrefix, keyWordId);
+}
+
+// ---- declarations ----
+
+CRenameDlg::Declaration& CRenameDlg::Declaration::Control(int controlId)
+{
+    panel.parameters[index].controlIds = {controlId};
+    panel.parameters[index].radioGroup = false;
+    return *this;
+}
+
+CRenameDlg::Declaration& CRenameDlg::Declaration::Radios(std::initializer_list<int> controlIds)
+{
+    panel.parameters[index].controlIds = controlIds;
+    panel.parameters[index].radioGroup = true;
+    return *this;
+}
+
+CRenameDlg::Declaration& CRenameDlg::Declaration::NoInit()
+{
+    panel.parameters[index].init = false;
+    return *this;
+}
+
+CRenameDlg::Declaration CRenameDlg::Int(const ValueName& name, int& member, int defaultValue)
+{
+    Parameter parameter;
+    parameter.name = name;
+    parameter.isInt = true;
+    parameter.intMember = &member;
+    parameter.intDefault = defaultValue;
+    parameters.push_back(std::move(parameter));
+    return Declaration(*this, parameters.size() - 1);
+}
+
+CRenameDlg::Declaration CRenameDlg::String(const ValueName& name, QString& member, const QString& defaultValue)
+{
+    Parameter parameter;
+    parameter.name = name;
+    parameter.isInt = false;
+    parameter.stringMember = &member;
+    parameter.stringDefault = defaultValue;
+    parameters.push_back(std::move(parameter));
+    return Declaration(*this, parameters.size() - 1);
+}
+
+// ---- life ----
+
+CRenameDlg::CRenameDlg(int actionId)
+    : actionName(StringTable::Text(actionId)), actionId(actionId)
+{
+    if (const ActionTable::Row* row = ActionTable::FindById(actionId)) {
+        templateId = row->templateId;
+        keyPrefix = QString::fromLatin1(row->keyPrefix);
+    }
+}
+
+CRenameDlg::~CRenameDlg()
+{
+    // The parent window may have deleted the widget already; QPointer knows.
+    delete panel.data();
+    Suppression& s = SharedSuppression();
+    if (s.lastPanel == this)
+        s.lastPanel = nullptr;
+}
+
+void CRenameDlg::SetInitialFocus()
+{
+}
+
+int CRenameDlg::AcceptsRenameKind(int kind) const
+{
+    const ActionTable::Row* row = ActionTable::FindById(actionId);
+    return row ? (row->Accepts(kind) ? 1 : 0) : 1;
+}
+
+int CRenameDlg::GetCategory() const
+{
+    const ActionTable::Row* row = ActionTable::FindById(actionId);
+    return row ? row->category : CategoryText;
+}
+
+// ---- settings ----
+
+void CRenameDlg::Load(Registry& node)
+{
+    settings = &node;
+    for (const Parameter& parameter : parameters) {
+        const QString name = parameter.name.Resolve(keyPrefix);
+        if (parameter.isInt) {
+            *parameter.intMember = parameter.intDefault;
+            if (parameter.init)
+                node.InitInt(name, parameter.intDefault);
+        } else {
+            *parameter.stringMember = parameter.stringDefault;
+            if (parameter.init)
+                node.InitString(name, parameter.stringDefault);
+        }
+    }
+    renameKind = NormalizeRenameKind(node.ReadInt(ValueNameOf(StringId::RenameKind)));
+    for (const Parameter& parameter : parameters) {
+        const QString name = parameter.name.Resolve(keyPrefix);
+        if (parameter.isInt)
+            *parameter.intMember = node.ReadInt(name);
+        else
+            *parameter.stringMember = node.ReadString(name);
+    }
+}
+
+void CRenameDlg::SaveParameters()
+{
+    if (!settings)
+        return;
+    settings->WriteInt(ValueNameOf(StringId::RenameKind), renameKind);
+    settings->WriteString(StringTable::Text(StringId::LastSelection), actionName);
+    if (writesPrefixedLastSelection)
+        settings->WriteString(ValueNameOf(StringId::LastSelection), actionName);
+    for (const Parameter& parameter : parameters) {
+        const QString name = parameter.name.Resolve(keyPrefix);
+        if (parameter.isInt)
+            settings->WriteInt(name, *parameter.intMember);
+        else
+            settings->WriteString(name, *parameter.stringMember);
+    }
+}
+
+ExecuteOptions CRenameDlg::Options(int processFiles, int processFolders, int processSubfolders, int confirm) const
+{
+    return ExecuteOptions{processFiles, processFolders, processSubfolders, confirm, renameKind, settings};
+}
+
+std::unique_ptr<CExecute> CRenameDlg::CreateExecute(int processFiles, int processFolders,
+                                                    int processSubfolders, int confirm)
+{
+    SaveParameters();
+    return BuildExecute(Options(processFiles, processFolders, processSubfolders, confirm));
+}
+
+// ---- widget ----
+
+QWidget* CRenameDlg::EnsureCreated(QWidget* parent)
+{
+    if (panel)
+        return panel;
+    panel = new QWidget(parent);
+    panel->setObjectName(QStringLiteral("panel%1").arg(templateId));
+    panel->setProperty("controlId", templateId);
+    grid = new QGridLayout(panel);
+    grid->setColumnStretch(1, 1);
+
+    CreateControls();
+    auto* changeCombo = Combo(ChangeComboId);
+    AddRow({Label(ChangeLabelId, QStringLiteral("Change:")), changeCombo});
+    grid->setRowStretch(nextRow, 1);
+    FillRenameKindCombo(changeCombo);
+
+    ConnectNotifications(changeCombo);
+    for (const Parameter& parameter : parameters)
+        for (int id : parameter.controlIds)
+            if (QWidget* control = Control(id))
+                ConnectNotifications(control);
+    return panel;
+}
+
+QWidget* CRenameDlg::Control(int controlId) const
+{
+    if (!panel)
+        return nullptr;
+    if (panel->property("controlId").toInt() == controlId)
+        return panel;
+    const auto children = panel->findChildren<QWidget*>();
+    for (QWidget* child : children)
+        if (child->property("controlId").toInt() == controlId)
+            return child;
+    return nullptr;
+}
+
+void CRenameDlg::ConnectNotifications(QWidget* control)
+{
+    // Only the user's own changes notify: data exchange into the controls must not echo back.
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        connect(edit, &QLineEdit::textEdited, this, &CRenameDlg::OnBoundControlChanged);
+    else if (auto* combo = qobject_cast<QComboBox*>(control))
+        connect(combo, &QComboBox::activated, this, &CRenameDlg::OnBoundControlChanged);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        connect(button, &QAbstractButton::clicked, this, &CRenameDlg::OnBoundControlChanged);
+}
+
+void CRenameDlg::OnBoundControlChanged()
+{
+    UpdateControlStates();
+    NotifyParametersChanged();
+}
+
+QSize CRenameDlg::GetPanelSize()
+{
+    if (panelSize.width() < 0) {
+        // Dialog units: a quarter of the average character width, an eighth of the font height.
+        const QFontMetrics metrics(panel ? panel->font() : QApplication::font());
+        const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        const int baseX = (metrics.horizontalAdvance(alphabet) / 26 + 1) / 2;
+        const int baseY = metrics.height();
+        panelSize = QSize((templateUnits.width() * baseX + 2) / 4, (templateUnits.height() * baseY + 4) / 8);
+    }
+    return panelSize;
+}
+
+void CRenameDlg::ApplyFont(const QFont& font)
+{
+    if (panel)
+        panel->setFont(font); // children inherit it
+}
+
+void CRenameDlg::FillRenameKindCombo(QComboBox* combo)
+{
+    combo->clear();
+    combo->addItem(QStringLiteral("Entire file name"));
+    combo->addItem(QStringLiteral("File name only"));
+    combo->addItem(QStringLiteral("File extension only (including separator)"));
+    combo->addItem(QStringLiteral("File extension only (excluding separator)"));
+    combo->setCurrentIndex(0);
+}
+
+// ---- data exchange ----
+
+void CRenameDlg::MembersToControls()
+{
+    if (!panel)
+        return;
+    if (auto* combo = qobject_cast<QComboBox*>(Control(ChangeComboId)))
+        combo->setCurrentIndex(renameKind >= 0 && renameKind < combo->count() ? renameKind : -1);
+    for (const Parameter& parameter : parameters)
+        ExchangeToControl(parameter);
+    UpdateControlStates();
+}
+
+void CRenameDlg::ControlsToMembers()
+{
+    if (!panel)
+        return;
+    if (auto* combo = qobject_cast<QComboBox*>(Control(ChangeComboId)))
+        renameKind = combo->currentIndex();
+    for (const Parameter& parameter : parameters)
+        ExchangeFromControl(parameter);
+}
+
+void CRenameDlg::ExchangeToControl(const Parameter& parameter)
+{
+    if (parameter.radioGroup) {
+        for (int id : parameter.controlIds)
+            if (auto* radio = qobject_cast<QRadioButton*>(Control(id)))
+                SetRadioChecked(radio, *parameter.intMember == id);
+        return;
+    }
+    if (parameter.controlIds.empty())
+        return;
+    QWidget* control = Control(parameter.controlIds.front());
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        edit->setText(parameter.isInt ? QString::number(*parameter.intMember) : *parameter.stringMember);
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        const int index = parameter.isInt ? *parameter.intMember : parameter.stringMember->toInt();
+        combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+    } else if (control && parameter.isInt) {
+        SetFlag(control, *parameter.intMember);
+    }
+}
+
+void CRenameDlg::ExchangeFromControl(const Parameter& parameter)
+{
+    if (parameter.radioGroup) {
+        for (int id : parameter.controlIds)
+            if (auto* radio = qobject_cast<QRadioButton*>(Control(id)); radio && radio->isChecked())
+                *parameter.intMember = id;
+        return;
+    }
+    if (parameter.controlIds.empty())
+        return;
+    QWidget* control = Control(parameter.controlIds.front());
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        if (parameter.isInt)
+            *parameter.intMember = edit->text().toInt();
+        else
+            *parameter.stringMember = edit->text();
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        if (parameter.isInt)
+            *parameter.intMember = combo->currentIndex();
+        else
+            *parameter.stringMember = QString::number(combo->currentIndex());
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control); button && parameter.isInt) {
+        *parameter.intMember = button->isChecked() ? 1 : 0;
+    }
+}
+
+// ---- change notification ----
+
+void CRenameDlg::NotifyParametersChanged()
+{
+    Suppression& s = SharedSuppression();
+    const quint64 now = Now();
+    if (s.lastPanel == this && now - s.lastTick < SuppressionMs)
+        return;
+    s.lastPanel = this;
+    s.lastTick = now;
+    ControlsToMembers();
+    if (!owner)
+        return;
+    // Queued with the panel as context: a panel destroyed before delivery drops the call.
+    QMetaObject::invokeMethod(
+        this, [this] { if (owner) owner->OnPanelChanged(this); }, Qt::QueuedConnection);
+}
+
+void CRenameDlg::SetClock(Clock clock)
+{
+    SharedSuppression().clock = std::move(clock);
+}
+
+// ---- control factories ----
+
+namespace {
+
+template <class T>
+T* Tagged(T* control, int controlId)
+{
+    control->setProperty("controlId", controlId);
+    control->setObjectName(QStringLiteral("c%1").arg(controlId));
+    return control;
+}
+
+} // namespace
+
+QLabel* CRenameDlg::Label(int controlId, const QString& text)
+{
+    return Tagged(new QLabel(text, panel), controlId);
+}
+
+QLineEdit* CRenameDlg::Edit(int controlId, bool digitsOnly)
+{
+    auto* edit = Tagged(new QLineEdit(panel), controlId);
+    if (digitsOnly)
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    return edit;
+}
+
+QComboBox* CRenameDlg::Combo(int controlId, const QStringList& items)
+{
+    auto* combo = Tagged(new QComboBox(panel), controlId);
+    combo->addItems(items);
+    return combo;
+}
+
+QCheckBox* CRenameDlg::Check(int controlId, const QString& text)
+{
+    return Tagged(new QCheckBox(text, panel), controlId);
+}
+
+QRadioButton* CRenameDlg::Radio(int controlId, const QString& text)
+{
+    return Tagged(new QRadioButton(text, panel), controlId);
+}
+
+QPushButton* CRenameDlg::Button(int controlId, const QString& text)
+{
+    return Tagged(new QPushButton(text, panel), controlId);
+}
+
+void CRenameDlg::AddRow(std::initializer_list<QWidget*> controls)
+{
+    const int row = nextRow++;
+    int column = 0;
+    for (QWidget* control : controls) {
+        const bool alone = controls.size() == 1;
+        grid->addWidget(control, row, column, 1, alone ? 2 : 1);
+        column += alone ? 2 : 1;
+    }
+}

@@ -1,0 +1,12 @@
+#include "actions/text/CapitalDlg.h"
+
+#include "actions/text/CapitalExecute.h"
+
+CCapitalDlg::CCapitalDlg() : CRenameDlg(83)
+{
+}
+
+std::unique_ptr<CExecute> CCapitalDlg::BuildExecute(const ExecuteOptions& options)
+{
+    return std::make_unique<CCapitalExecute>(options);
+}

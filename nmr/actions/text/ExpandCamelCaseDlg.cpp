@@ -1,0 +1,18 @@
+#include "actions/text/ExpandCamelCaseDlg.h"
+
+#include "actions/text/ExpandCamelCaseExecute.h"
+
+CExpandCamelCaseDlg::CExpandCamelCaseDlg() : CRenameDlg(115)
+{
+    String(Literal(QStringLiteral("ExpandCamelCase_Separator")), separator).Control(1095);
+}
+
+void CExpandCamelCaseDlg::CreateControls()
+{
+    AddRow({Label(1141, QStringLiteral("Separator:")), Edit(1095)});
+}
+
+std::unique_ptr<CExecute> CExpandCamelCaseDlg::BuildExecute(const ExecuteOptions& options)
+{
+    return std::make_unique<CExpandCamelCaseExecute>(options, separator);
+}

@@ -1,0 +1,12 @@
+#include "actions/text/UppercaseDlg.h"
+
+#include "actions/text/UppercaseExecute.h"
+
+CUppercaseDlg::CUppercaseDlg() : CRenameDlg(5)
+{
+}
+
+std::unique_ptr<CExecute> CUppercaseDlg::BuildExecute(const ExecuteOptions& options)
+{
+    return std::make_unique<CUppercaseExecute>(options);
+}
