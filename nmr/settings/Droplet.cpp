@@ -163,11 +163,9 @@ QString DecodeDroplet(QByteArray bytes)
     const qsizetype nul = bytes.indexOf('\0');
     if (nul >= 0)
         bytes.truncate(nul);
-    QString text = QString::fromUtf8(bytes); // invalid sequences become U+FFFD
-    // An editor may save the file with a byte-order mark; it is not part of the first line.
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    return text;
+    // Invalid sequences become U+FFFD. A leading byte-order mark, as some editors save one, is
+    // dropped by the decoder and so never becomes part of the first line.
+    return QString::fromUtf8(bytes);
 }
 
 struct Line {

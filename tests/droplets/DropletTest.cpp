@@ -388,6 +388,14 @@ TEST_F(DropletTest, ExistingDropletIsReplacedWhole)
     ASSERT_TRUE(WriteDroplet(*root, path, errors));
     EXPECT_EQ(ReadFile(path), QByteArray("product=A Nomora\r\nDWORD.files=1\r\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".tmp")), QStringList());
+
+    // Saved through a symbolic link, the droplet it points to is replaced and the link stays.
+    const QString link = dir.filePath(QStringLiteral("link.dpt"));
+    ASSERT_TRUE(QFile::link(path, link));
+    root->WriteInt(QStringLiteral("files"), 2);
+    ASSERT_TRUE(WriteDroplet(*root, link, errors));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(ReadFile(path), QByteArray("product=A Nomora\r\nDWORD.files=2\r\n"));
 }
 
 // A line break inside a value would split its line and the rest would read as illegal syntax.
