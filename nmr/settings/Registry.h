@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/KeyName.h"
+
 #include <QString>
 #include <memory>
 #include <vector>
@@ -65,6 +67,12 @@ public:
     Registry& Root() { return parent ? *parent : *this; }
 
 private:
+    // Value writes of the tree operations, which leave `dirty` alone.
+    void StoreInt(const QString& valueName, int value);
+    void StoreString(const QString& valueName, const QString& text);
+    void ExchangeChildValues(int index, int neighbour);
+    static QString ChildKeyPath(const Registry& parent, const QString& childName);
+
     std::vector<Registry*> children;
     Registry* parent = nullptr;
     QString name;

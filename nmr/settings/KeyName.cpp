@@ -1,0 +1,8 @@
+#include "settings/KeyName.h"
+
+#include "actions/framework/StringTable.h"
+
+QString MakeKeyName(const QString& prefix, int stringId)
+{
+    return prefix + StringTable::Text(stringId);
+}
