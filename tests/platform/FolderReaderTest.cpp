@@ -1,6 +1,7 @@
 #include "platform/Attributes.h"
 #include "platform/FolderReader.h"
 
+#include "support/QtPrinters.h"
 #include "support/TempTree.h"
 
 #include <QFile>

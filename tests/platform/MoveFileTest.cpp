@@ -1,5 +1,6 @@
 #include "platform/MoveFile.h"
 
+#include "support/QtPrinters.h"
 #include "support/TempTree.h"
 
 #include <QFile>
