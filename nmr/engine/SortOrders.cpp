@@ -5,6 +5,7 @@
 #include "platform/Random.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <vector>
@@ -101,37 +102,62 @@ bool IsDescending(int order)
 
 int CompareSortText(QStringView a, QStringView b)
 {
+    const char16_t* x = a.utf16();
+    const char16_t* y = b.utf16();
     const qsizetype common = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < common; ++i) {
-        const char16_t x = FoldAsciiUpper(a[i].unicode());
-        const char16_t y = FoldAsciiUpper(b[i].unicode());
-        if (x != y)
-            return x < y ? -1 : 1;
+    qsizetype i = 0;
+    // Number keys share long runs of padding: skip identical units four at a time.
+    for (; i + 4 <= common; i += 4) {
+        quint64 wx, wy;
+        std::memcpy(&wx, x + i, sizeof wx);
+        std::memcpy(&wy, y + i, sizeof wy);
+        if (wx != wy)
+            break;
+    }
+    for (; i < common; ++i) {
+        const char16_t fx = FoldAsciiUpper(x[i]);
+        const char16_t fy = FoldAsciiUpper(y[i]);
+        if (fx != fy)
+            return fx < fy ? -1 : 1;
     }
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
 QString MakeNumberSortKey(QStringView text)
 {
-    QString key;
-    key.reserve(text.size() + NumberFieldWidth);
-    qsizetype i = 0;
-    while (i < text.size()) {
-        if (!IsAsciiDigit(text[i].unicode())) {
-            key.append(text[i++]);
+    const char16_t* in = text.utf16();
+    const qsizetype length = text.size();
+    // Sized first and written in place: a preview builds one key per item.
+    qsizetype keyLength = 0;
+    for (qsizetype i = 0; i < length;) {
+        if (!IsAsciiDigit(in[i])) {
+            ++keyLength;
+            ++i;
+            continue;
+        }
+        while (i < length && IsAsciiDigit(in[i]))
+            ++i;
+        keyLength += NumberFieldWidth;
+    }
+
+    QString key(keyLength, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(key.data());
+    for (qsizetype i = 0; i < length;) {
+        if (!IsAsciiDigit(in[i])) {
+            *out++ = in[i++];
             continue;
         }
         qint64 value = 0;
-        for (; i < text.size() && IsAsciiDigit(text[i].unicode()); ++i)
-            value = std::min(value * 10 + (text[i].unicode() - u'0'), LargestNumber);
-        char16_t field[NumberFieldWidth];
-        std::fill(std::begin(field), std::end(field), u' ');
-        int at = NumberFieldWidth;
+        for (; i < length && IsAsciiDigit(in[i]); ++i)
+            value = std::min(value * 10 + (in[i] - u'0'), LargestNumber);
+        char16_t* field = out;
+        out += NumberFieldWidth;
+        char16_t* digit = out;
         do {
-            field[--at] = char16_t(u'0' + value % 10);
+            *--digit = char16_t(u'0' + value % 10);
             value /= 10;
         } while (value > 0);
-        key.append(QStringView(field, NumberFieldWidth));
+        std::fill(field, digit, u' ');
     }
     return key;
 }

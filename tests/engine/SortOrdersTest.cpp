@@ -2,7 +2,6 @@
 #include "engine/SortOrders.h"
 #include "platform/Random.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QHash>
 #include <QStringList>
@@ -87,6 +86,8 @@ TEST(SortOrders, NameOrders)
         // Only A-Z fold: E-acute and e-acute stay distinct, the capital (U+00C9) first.
         {"no folding beyond ASCII", 2, NameOnly, {QString::fromUtf8("\u00e9a"), QString::fromUtf8("\u00c9b")},
          {QString::fromUtf8("\u00c9b"), QString::fromUtf8("\u00e9a")}},
+        {"case differences inside a long shared start", 2, NameOnly, {"ABCDEFGHb", "abcdefgha"},
+         {"abcdefgha", "ABCDEFGHb"}},
         {"letters after ASCII letters", 2, NameOnly, {QString::fromUtf8("\u00e1bc"), "Zeta"},
          {"Zeta", QString::fromUtf8("\u00e1bc")}},
     };
@@ -171,11 +172,20 @@ TEST(SortOrders, CreationOrdersOnRealFiles)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     CreateFile(dir.filePath("z"));
-    // Creation times count whole seconds: the second file is made in a later second.
-    const qint64 first = QDateTime::currentSecsSinceEpoch();
-    while (QDateTime::currentSecsSinceEpoch() == first)
+    // Creation times count whole seconds: the second file is made once the file system's own
+    // clock (coarser than the wall clock) has moved to a later second.
+    const QByteArray probe = QFile::encodeName(dir.filePath("z"));
+    struct stat status {};
+    ASSERT_EQ(stat(probe.constData(), &status), 0);
+    const time_t created = status.st_mtim.tv_sec;
+    while (status.st_mtim.tv_sec == created) {
         QThread::msleep(20);
+        ASSERT_EQ(utimensat(AT_FDCWD, probe.constData(), nullptr, 0), 0);
+        ASSERT_EQ(stat(probe.constData(), &status), 0);
+    }
     CreateFile(dir.filePath("a"));
+    // Where there is no birth time the modification time stands in for it.
+    SetModificationTime(dir.filePath("z"), created);
 
     for (const auto& [order, expected] : {std::pair{6, QStringList{"z", "a"}}, std::pair{7, QStringList{"a", "z"}}}) {
         DescriptorList list = MakeList(dir.path(), {"a", "z"}, EntireName);
