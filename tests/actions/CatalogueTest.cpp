@@ -1,0 +1,179 @@
+// The fixed table of actions and the catalogue of built panels.
+
+#include "actions/framework/ActionTable.h"
+#include "actions/framework/Catalogue.h"
+#include "actions/framework/RenameDlg.h"
+#include "actions/framework/PanelOwner.h"
+#include "actions/text/RevertDlg.h"
+#include "actions/text/UppercaseDlg.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList NamesOf(const std::vector<CRenameDlg*>& panels)
+{
+    QStringList names;
+    for (const CRenameDlg* panel : panels)
+        names << panel->GetActionName();
+    return names;
+}
+
+TEST(ActionTable, CategoriesListTheirActionsInCatalogueOrder)
+{
+    EXPECT_EQ(ActionTable::NamesOfCategory(CategoryConversions),
+              (QStringList{"Convert to lowercase", "Convert to sentence case", "Convert to title case",
+                           "Convert to uppercase", "Expand camel case", "Make Proper Case", "Complete rename",
+                           "Rename from file list"}));
+    EXPECT_EQ(ActionTable::NamesOfCategory(CategoryTags), (QStringList{"Add Tags to beginning", "Add Tags to end"}));
+    EXPECT_EQ(ActionTable::NamesOfCategory(CategoryAdvanced),
+              (QStringList{"Replace using regular expressions", "Manually rename"}));
+    EXPECT_EQ(ActionTable::NamesOfCategory(CategoryText).size(), 13);
+    EXPECT_EQ(ActionTable::NamesOfCategory(CategoryText).at(9), QStringLiteral("Reverse"));
+
+    int total = 0;
+    for (int category : ActionTable::CategoryOrder())
+        total += ActionTable::NamesOfCategory(category).size();
+    EXPECT_EQ(total, 45);
+}
+
+TEST(ActionTable, CategoryListPutsTagsBeforeAdvanced)
+{
+    QStringList shown;
+    for (int category : ActionTable::CategoryOrder())
+        shown << ActionTable::CategoryName(category);
+    EXPECT_EQ(shown, (QStringList{"Text", "Characters", "Conversions", "Truncation", "Sequence Numbers", "Date & Time",
+                                  "Alphabetical Sequences", "MP3/AAC Music", "Tags", "Advanced & Special"}));
+}
+
+TEST(ActionTable, EveryActionHasItsOwnNameAndPrefix)
+{
+    QSet<QString> names;
+    QSet<QString> prefixes;
+    for (const ActionTable::Row& row : ActionTable::Rows()) {
+        const QString name = row.DisplayName();
+        EXPECT_FALSE(name.isEmpty()) << row.actionId;
+        names.insert(name);
+        prefixes.insert(QString::fromLatin1(row.keyPrefix));
+        EXPECT_EQ(ActionTable::FindByName(name), &row);
+    }
+    EXPECT_EQ(ActionTable::Rows().size(), 45u);
+    EXPECT_EQ(names.size(), 45);
+    EXPECT_EQ(prefixes.size(), 45);
+    EXPECT_EQ(ActionTable::DefaultActionName(), QStringLiteral("Produce sequence number list"));
+    EXPECT_NE(ActionTable::FindByName(ActionTable::DefaultActionName()), nullptr);
+}
+
+TEST(ActionTable, AcceptedChangeKinds)
+{
+    const struct {
+        const char* action;
+        bool accepts[4];
+    } rows[] = {
+        {"Convert to sentence case", {true, true, false, true}},
+        {"Add date/time to end", {false, true, false, false}},
+        {"Add folder name to end", {true, true, false, false}},
+        {"Rename to date/time", {true, true, false, false}},
+        {"Convert to uppercase", {true, true, true, true}},
+    };
+    for (const auto& row : rows) {
+        const ActionTable::Row* action = ActionTable::FindByName(QString::fromUtf8(row.action));
+        ASSERT_NE(action, nullptr) << row.action;
+        for (int kind = 0; kind < 4; ++kind)
+            EXPECT_EQ(action->Accepts(kind), row.accepts[kind]) << row.action << " kind " << kind;
+    }
+}
+
+TEST(Catalogue, BuiltPanelsAppearInTheirCategoriesInCatalogueOrder)
+{
+    Catalogue catalogue;
+    for (int category : ActionTable::CategoryOrder()) {
+        // Exactly the table's actions that have a panel, in the table's order.
+        QStringList expected;
+        for (const QString& name : ActionTable::NamesOfCategory(category))
+            if (catalogue.FindActionByName(name))
+                expected << name;
+        EXPECT_EQ(NamesOf(catalogue.ActionsOfCategory(category)), expected) << category;
+    }
+    const QStringList conversions = NamesOf(catalogue.ActionsOfCategory(CategoryConversions));
+    EXPECT_EQ(conversions.mid(0, 6), (QStringList{"Convert to lowercase", "Convert to sentence case",
+                                                  "Convert to title case", "Convert to uppercase",
+                                                  "Expand camel case", "Make Proper Case"}));
+    EXPECT_TRUE(NamesOf(catalogue.ActionsOfCategory(CategoryText)).contains(QStringLiteral("Swap words")));
+}
+
+TEST(Catalogue, PanelsTakeTheirTableRow)
+{
+    Catalogue catalogue;
+    ASSERT_FALSE(catalogue.Panels().empty());
+    for (const auto& panel : catalogue.Panels()) {
+        const ActionTable::Row* row = ActionTable::FindByName(panel->GetActionName());
+        ASSERT_NE(row, nullptr) << panel->GetActionName().toStdString();
+        EXPECT_EQ(panel->keyPrefix, QString::fromLatin1(row->keyPrefix));
+        EXPECT_EQ(panel->templateId, row->templateId);
+        EXPECT_EQ(panel->GetCategory(), row->category);
+        EXPECT_EQ(panel->owner, nullptr);
+    }
+    CRenameDlg* sentence = catalogue.FindActionByName(QStringLiteral("Convert to sentence case"));
+    ASSERT_NE(sentence, nullptr);
+    EXPECT_EQ(sentence->templateId, 1137);
+    EXPECT_EQ(sentence->keyPrefix, QStringLiteral("Capital_"));
+    EXPECT_FALSE(sentence->AcceptsRenameKind(2));
+    EXPECT_TRUE(sentence->AcceptsRenameKind(3));
+}
+
+TEST(Catalogue, FindsActionsByExactName)
+{
+    Catalogue catalogue;
+    const struct {
+        const char* name;
+        bool found;
+    } rows[] = {
+        {"Convert to title case", true},
+        {"Reverse", true},
+        {"convert to title case", false},
+        {"Convert to title case ", false},
+        {" Reverse", false},
+        {"", false},
+        {"Convert to Title Case", false},
+    };
+    for (const auto& row : rows) {
+        CRenameDlg* panel = catalogue.FindActionByName(QString::fromUtf8(row.name));
+        EXPECT_EQ(panel != nullptr, row.found) << '"' << row.name << '"';
+        if (panel)
+            EXPECT_EQ(panel->GetActionName(), QString::fromUtf8(row.name));
+    }
+}
+
+TEST(Catalogue, CategoryOfName)
+{
+    Catalogue catalogue;
+    EXPECT_EQ(catalogue.CategoryOfName(QStringLiteral("Convert to title case")), CategoryConversions);
+    EXPECT_EQ(catalogue.CategoryOfName(QStringLiteral("Swap words")), CategoryText);
+    EXPECT_EQ(catalogue.CategoryOfName(QStringLiteral("Make Proper Case")), CategoryConversions);
+    EXPECT_EQ(catalogue.CategoryOfName(QStringLiteral("No such action")), CategoryText);
+    EXPECT_EQ(catalogue.CategoryOfName(QStringLiteral("make proper case")), CategoryText);
+}
+
+class NullOwner : public PanelOwner {
+public:
+    void OnPanelChanged(CRenameDlg*) override {}
+};
+
+TEST(Catalogue, BuildsRegisteredPanelsInCatalogueOrderWithTheirOwner)
+{
+    PanelFactories factories;
+    factories.Add<CRevertDlg>(89);
+    factories.Add<CUppercaseDlg>(5);
+    NullOwner owner;
+    Catalogue catalogue(factories, &owner);
+    ASSERT_EQ(catalogue.Panels().size(), 2u);
+    EXPECT_EQ(catalogue.Panels()[0]->GetActionName(), QStringLiteral("Convert to uppercase"));
+    EXPECT_EQ(catalogue.Panels()[1]->GetActionName(), QStringLiteral("Reverse"));
+    EXPECT_EQ(catalogue.Panels()[0]->owner, &owner);
+    EXPECT_EQ(catalogue.FindActionByName(QStringLiteral("Convert to lowercase")), nullptr);
+    EXPECT_EQ(catalogue.CategoryOfName(QStringLiteral("Convert to lowercase")), CategoryText);
+}
+
+} // namespace
