@@ -51,6 +51,9 @@ int main(int argc, char** argv)
     for (int i = 0; i < descriptors; ++i)
         list.push_back(std::make_unique<CFileDescriptor>(QStringLiteral("/photos"), RandomName(random, i), 1));
     std::printf("order 0 (name and number), %d descriptors: %.1f ms\n", descriptors, TimeSort(list, 0));
+    // The first run also pays for the allocator's first pages; the second shows the steady cost.
+    std::shuffle(list.begin(), list.end(), random);
+    std::printf("order 0 again, shuffled: %.1f ms\n", TimeSort(list, 0));
     std::printf("order 2 (name), %d descriptors: %.1f ms\n", descriptors, TimeSort(list, 2));
     Platform::SeedRandom(1);
     std::printf("order 10 (random), %d descriptors: %.1f ms\n", descriptors, TimeSort(list, 10));
