@@ -2,6 +2,7 @@
 
 #include "engine/FileDescriptor.h"
 #include "engine/RenameInteraction.h"
+#include "platform/MoveFile.h"
 
 #include <QString>
 #include <QStringList>
@@ -79,7 +80,8 @@ private:
     void StorePreview(CFileDescriptor& item, CFileDescriptor& result);
     Confirmation Confirm(const CFileDescriptor& item, CFileDescriptor& result);
     void MoveFile(const CFileDescriptor& item, CFileDescriptor& result);
-    bool ResolveFailedMove(const CFileDescriptor& item, CFileDescriptor& result, int code);
+    bool ResolveFailedMove(const CFileDescriptor& item, CFileDescriptor& result,
+                           const Platform::MoveOutcome& failure);
     bool ApplyChoice(const RenameAnswer& answer, CFileDescriptor& result);
     void Stop();
     void RenameQueuedFolders(const CFolderQueue& folders);

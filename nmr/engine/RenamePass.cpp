@@ -109,17 +109,18 @@ void CExecute::MoveFile(const CFileDescriptor& item, CFileDescriptor& result)
 {
     for (;;) {
         const Platform::MoveOutcome outcome = MoveItem(item.fullPath, item.undecodableName, result.name);
-        if (outcome.Ok() || !ResolveFailedMove(item, result, outcome.code))
+        if (outcome.Ok() || !ResolveFailedMove(item, result, outcome))
             break;
     }
     duplicateCounter = 1;
 }
 
 // True when the result was changed and the move is to be tried again.
-bool CExecute::ResolveFailedMove(const CFileDescriptor& item, CFileDescriptor& result, int code)
+bool CExecute::ResolveFailedMove(const CFileDescriptor& item, CFileDescriptor& result,
+                                 const Platform::MoveOutcome& failure)
 {
     RenameInteraction& questions = Interaction();
-    switch (Platform::ClassifyMoveError(code)) {
+    switch (failure.error) {
     case Platform::MoveError::Invalid:
         return ApplyChoice(questions.ResolveMoveError(MoveErrorKind::Illegal, item.fullPath, result.name), result);
     case Platform::MoveError::Exists:
@@ -133,7 +134,7 @@ bool CExecute::ResolveFailedMove(const CFileDescriptor& item, CFileDescriptor& r
     case Platform::MoveError::TooLong:
         return ApplyChoice(questions.ResolveMoveError(MoveErrorKind::TooLong, item.fullPath, result.name), result);
     default:
-        if (questions.ReportOsError(item.fullPath, code, QStringLiteral("Cannot rename"),
+        if (questions.ReportOsError(item.fullPath, failure.code, QStringLiteral("Cannot rename"),
                                     QStringLiteral("The file cannot be renamed.")) == ChoiceSkipAll)
             Stop();
         return false;
