@@ -1,0 +1,28 @@
+#include "ui/DefaultErrorDlg.h"
+
+#include "engine/RenameInteraction.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+CDefaultErrorDlg::CDefaultErrorDlg(const QString& title, const QString& path, int code,
+                                   const QString& message, const QString& systemText, QWidget* parent)
+    : CItemQuestionDlg(parent, 1004, title, 284, 119, DialogFont())
+{
+    auto* grid = new QGridLayout;
+    auto* pathBox = Tagged(new QLineEdit(path, this), 1009);
+    pathBox->setReadOnly(true);
+    grid->addWidget(new QLabel(QStringLiteral("File name:"), this), 0, 0);
+    grid->addWidget(pathBox, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("OS error code:"), this), 1, 0);
+    grid->addWidget(Tagged(new QLabel(QString::number(code), this), 1010), 1, 1);
+    grid->setColumnStretch(1, 1);
+    layout->addLayout(grid);
+    AddText(message, 1017);
+    AddText(systemText, 1018);
+    AddButtons({{ChoiceSkipAll, QStringLiteral("Skip All")}, {ChoiceSkip, QStringLiteral("Skip")}},
+               ChoiceSkip);
+    ShowEnd(pathBox);
+    FixSize();
+}
