@@ -223,6 +223,14 @@ void CRenameDlg::Load(Registry& node)
     }
 }
 
+std::vector<CRenameDlg::DeclaredValue> CRenameDlg::DeclaredValues() const
+{
+    std::vector<DeclaredValue> values{{ValueNameOf(StringId::RenameKind), true}};
+    for (const Parameter& parameter : parameters)
+        values.push_back({parameter.name.Resolve(keyPrefix), parameter.isInt});
+    return values;
+}
+
 void CRenameDlg::SaveParameters()
 {
     if (!settings)

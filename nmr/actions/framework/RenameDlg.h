@@ -76,6 +76,14 @@ public:
     virtual void Load(Registry& node);
     virtual int GetCategory() const;
 
+    // Every value Load reads: its name in the node and whether it is an integer ("Change:" first,
+    // then the declared parameters). Command-line runs set values by these names.
+    struct DeclaredValue {
+        QString name;
+        bool isInt = true;
+    };
+    std::vector<DeclaredValue> DeclaredValues() const;
+
     const QString& GetActionName() const { return actionName; }
     int ActionId() const { return actionId; }
 
