@@ -1,0 +1,6 @@
+#include "actions/text/CompleteExecute.h"
+
+QString CCompleteExecute::TransformPart(const QString&) const
+{
+    return newText;
+}

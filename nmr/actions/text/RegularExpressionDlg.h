@@ -1,0 +1,19 @@
+#pragma once
+
+#include "actions/framework/RenameDlg.h"
+
+// "Replace using regular expressions": a pattern, "Ignore case" and the substitution.
+class CRegularExpressionDlg : public CRenameDlg {
+public:
+    CRegularExpressionDlg();
+
+    void SetInitialFocus() override;
+
+    int ignoreCase = 0;
+    QString pattern;
+    QString substitution;
+
+protected:
+    void CreateControls() override;
+    std::unique_ptr<CExecute> BuildExecute(const ExecuteOptions& options) override;
+};

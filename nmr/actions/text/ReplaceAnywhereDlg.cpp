@@ -1,0 +1,12 @@
+#include "actions/text/ReplaceAnywhereDlg.h"
+
+#include "actions/text/ReplaceAnywhereExecute.h"
+
+CReplaceAnywhereDlg::CReplaceAnywhereDlg() : CFindReplaceDlg(24, true)
+{
+}
+
+std::unique_ptr<CExecute> CReplaceAnywhereDlg::BuildExecute(const ExecuteOptions& options)
+{
+    return std::make_unique<CReplaceAnywhereExecute>(options, find, replacement, replaceType, ignoreCase);
+}

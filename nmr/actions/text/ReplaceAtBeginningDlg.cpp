@@ -1,0 +1,12 @@
+#include "actions/text/ReplaceAtBeginningDlg.h"
+
+#include "actions/text/ReplaceAtBeginningExecute.h"
+
+CReplaceAtBeginningDlg::CReplaceAtBeginningDlg() : CFindReplaceDlg(18, false)
+{
+}
+
+std::unique_ptr<CExecute> CReplaceAtBeginningDlg::BuildExecute(const ExecuteOptions& options)
+{
+    return std::make_unique<CReplaceAtBeginningExecute>(options, find, replacement, ignoreCase);
+}

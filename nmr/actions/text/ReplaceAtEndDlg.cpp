@@ -1,0 +1,12 @@
+#include "actions/text/ReplaceAtEndDlg.h"
+
+#include "actions/text/ReplaceAtEndExecute.h"
+
+CReplaceAtEndDlg::CReplaceAtEndDlg() : CFindReplaceDlg(17, false)
+{
+}
+
+std::unique_ptr<CExecute> CReplaceAtEndDlg::BuildExecute(const ExecuteOptions& options)
+{
+    return std::make_unique<CReplaceAtEndExecute>(options, find, replacement, ignoreCase);
+}
