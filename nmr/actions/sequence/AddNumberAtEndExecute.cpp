@@ -1,0 +1,6 @@
+#include "actions/sequence/AddNumberAtEndExecute.h"
+
+std::optional<QString> CAddNumberAtEndExecute::NumberedPart(const CFileDescriptor& item)
+{
+    return item.part + FormattedCounter();
+}
