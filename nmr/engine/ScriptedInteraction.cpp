@@ -61,6 +61,10 @@ RenameAnswer ScriptedInteraction::ResolveMoveError(MoveErrorKind kind, const QSt
     question.path = oldPath;
     question.computedName = computedName;
     asked.push_back(question);
+    // A default "Rename" of the name that just failed would fail again, for ever: skip instead.
+    if (script.empty() && fallback.newName.isNull()
+        && (fallback.choice == ChoiceRename || fallback.choice == ChoiceRenameAll))
+        return {ChoiceSkip, computedName};
     return Next(computedName);
 }
 

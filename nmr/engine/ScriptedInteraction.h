@@ -7,7 +7,8 @@
 #include <vector>
 
 // Answers the per-item questions from a script and keeps a record of every question asked. Used by
-// tests and by runs without a window. An answer whose newName is null keeps the proposed name.
+// tests and by runs without a window. An answer whose newName is null keeps the proposed name; a
+// default answer that would retry a failed move with the same name skips the item instead.
 class ScriptedInteraction : public RenameInteraction {
 public:
     enum class Kind { Confirm, MoveError, OsError, Incomplete };
