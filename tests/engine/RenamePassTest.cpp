@@ -314,3 +314,74 @@ TEST(RenamePass, SameFolderListedTwiceIsRenamedOnce)
     EXPECT_TRUE(answers.Questions().empty());
     EXPECT_EQ(tree.Tree(), (QStringList{"d2/", "e/"}));
 }
+
+TEST(RenamePass, ClosingAConflictQuestionSkipsOnlyThatItem)
+{
+    struct Row {
+        const char* label;
+        int choice;
+        QStringList after;
+    } rows[] = {
+        {"Escape", ChoiceClosed, {"C.txt", "a.txt", "b.txt"}},
+        {"Skip", ChoiceSkip, {"C.txt", "a.txt", "b.txt"}},
+        {"Skip All", ChoiceSkipAll, {"a.txt", "b.txt", "c.txt"}},
+    };
+    for (const Row& row : rows) {
+        TempTree tree;
+        tree.AddFile("a.txt");
+        tree.AddFile("b.txt");
+        tree.AddFile("c.txt");
+        ScriptedInteraction answers;
+        answers.Script(row.choice);
+        CTestExecute action(MapPart({{"a", "b"}, {"c", "C"}}), {});
+        action.SetInteraction(&answers);
+        action.Execute(Paths(tree, {"a.txt", "c.txt"}));
+        EXPECT_EQ(tree.Names(), row.after) << row.label;
+        EXPECT_EQ(answers.Questions().size(), 1u) << row.label;
+    }
+}
+
+TEST(RenamePass, UnchangedNamesGoToConfirmationOnlyWhenAsked)
+{
+    struct Row {
+        int renameUnchanged;
+        std::size_t questions;
+        QStringList after;
+    } rows[] = {
+        {0, 0, {"a.txt"}},
+        {1, 1, {"typed.txt"}}, // the manual-rename action: the user types the name
+    };
+    for (const Row& row : rows) {
+        TempTree tree;
+        tree.AddFile("a.txt");
+        ScriptedInteraction answers;
+        answers.Script(ChoiceRename, "typed.txt");
+        CTestExecute action([](CFileDescriptor&) {}, {.confirm = 1});
+        action.renameUnchanged = row.renameUnchanged;
+        action.SetInteraction(&answers);
+        action.Execute({tree.Path("a.txt")});
+        EXPECT_EQ(answers.Questions().size(), row.questions) << row.renameUnchanged;
+        EXPECT_EQ(tree.Names(), row.after) << row.renameUnchanged;
+    }
+}
+
+TEST(RenamePass, PreviewHandsDetailColumnsToTheItemWhenAsked)
+{
+    static const QString titles[] = {QStringLiteral("\\1")};
+    for (const bool copyDetails : {false, true}) {
+        TempTree tree;
+        tree.AddFile("a.txt");
+        CTestExecute action([](CFileDescriptor& result) {
+            result.SetDetails(titles, 1);
+            result.SetDetailValue(0, QStringLiteral("group"));
+        }, {});
+        DescriptorList list;
+        action.Preview({tree.Path("a.txt")}, list, copyDetails);
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(list[0]->DetailCount(), copyDetails ? 1 : 0);
+        if (copyDetails) {
+            ASSERT_NE(list[0]->DetailValue(0), nullptr);
+            EXPECT_EQ(*list[0]->DetailValue(0), "group");
+        }
+    }
+}
