@@ -1,0 +1,15 @@
+#pragma once
+
+#include "actions/framework/PartExecute.h"
+
+// Cuts count characters off the end of the part; a part shorter than count, or a negative
+// count, stays as it is.
+class CRemoveAtEndExecute : public CPartExecute {
+public:
+    CRemoveAtEndExecute(const ExecuteOptions& options, int count) : CPartExecute(options), count(count) {}
+
+    int count;
+
+protected:
+    QString TransformPart(const QString& part) const override;
+};
