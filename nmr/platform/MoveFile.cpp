@@ -17,18 +17,6 @@ MoveOutcome Failure(int code)
     return {ClassifyMoveError(code), code};
 }
 
-// Where the file system cannot refuse replacement itself: look first, then rename. Leaves a short
-// race with another process, the best such a file system allows.
-int RenameIfTargetMissing(const QByteArray& from, const QByteArray& to)
-{
-    struct stat info {};
-    if (lstat(to.constData(), &info) == 0)
-        return EEXIST;
-    if (errno != ENOENT)
-        return errno;
-    return rename(from.constData(), to.constData()) == 0 ? 0 : errno;
-}
-
 // On a case-insensitive file system a.txt -> A.txt reports the target as existing: it is the
 // item itself. Only then (same inode, no second link to it) may a plain rename change the case.
 bool IsSameItemInOtherCase(const QString& oldName, const QString& newName, const QByteArray& from,
@@ -50,6 +38,18 @@ int ComponentError(const QString& name)
         return EINVAL;
     // Lone surrogates cannot be written as UTF-8: the name on disk would not be the name asked for.
     return DecodeName(EncodeName(name)) == name ? 0 : EILSEQ;
+}
+
+// Where the file system cannot refuse replacement itself: look first, then rename. Leaves a short
+// race with another process, the best such a file system allows.
+int RenameIfTargetMissing(const QByteArray& from, const QByteArray& to)
+{
+    struct stat info {};
+    if (lstat(to.constData(), &info) == 0)
+        return EEXIST;
+    if (errno != ENOENT)
+        return errno;
+    return rename(from.constData(), to.constData()) == 0 ? 0 : errno;
 }
 
 bool IsSingleComponent(const QString& name)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace Platform {
@@ -28,5 +29,9 @@ bool IsSingleComponent(const QString& name);
 int ComponentError(const QString& name);
 
 MoveError ClassifyMoveError(int code);
+
+// For file systems without RENAME_NOREPLACE: refuses an existing target (EEXIST), else renames.
+// 0 or errno.
+int RenameIfTargetMissing(const QByteArray& from, const QByteArray& to);
 
 } // namespace Platform

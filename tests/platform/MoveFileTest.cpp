@@ -110,3 +110,33 @@ TEST(MoveWithoutOverwrite, LinkIsRenamedAsTheLinkItself)
     ASSERT_TRUE(Platform::MoveWithoutOverwrite(tree.Path("items/link"), "LINK").Ok());
     EXPECT_EQ(tree.Tree(), (QStringList{"items/", "items/LINK@", "target/"}));
 }
+
+TEST(MoveWithoutOverwrite, FallbackLooksBeforeItRenames)
+{
+    struct Row {
+        const char* label;
+        const char* from;
+        const char* to;
+        int code;
+        QStringList treeAfter;
+    } rows[] = {
+        {"plain", "a.txt", "c.txt", 0, {"b.txt", "c.txt", "d/", "d/inner.txt", "e/"}},
+        {"file onto file", "a.txt", "b.txt", EEXIST, {"a.txt", "b.txt", "d/", "d/inner.txt", "e/"}},
+        // rename() alone would replace the empty folder e.
+        {"folder onto empty folder", "d", "e", EEXIST, {"a.txt", "b.txt", "d/", "d/inner.txt", "e/"}},
+        {"dangling link as target", "a.txt", "link", EEXIST, {"a.txt", "b.txt", "d/", "d/inner.txt", "e/", "link@"}},
+    };
+    for (const Row& row : rows) {
+        TempTree tree;
+        tree.AddFile("a.txt");
+        tree.AddFile("b.txt");
+        tree.AddFile("d/inner.txt");
+        tree.AddFolder("e");
+        if (QByteArray(row.to) == "link")
+            tree.AddLink("link", tree.Path("nowhere"));
+        const int code = Platform::RenameIfTargetMissing(QFile::encodeName(tree.Path(row.from)),
+                                                         QFile::encodeName(tree.Path(row.to)));
+        EXPECT_EQ(code, row.code) << row.label;
+        EXPECT_EQ(tree.Tree(), row.treeAfter) << row.label;
+    }
+}
