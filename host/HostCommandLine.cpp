@@ -1,0 +1,137 @@
+#include "HostCommandLine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace {
+
+// $TMP, else $TMPDIR, else /tmp: where temporary names are made.
+QString TemporaryFolder()
+{
+    for (const char* variable : {"TMP", "TMPDIR"}) {
+        const QString folder = qEnvironmentVariable(variable);
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QStringLiteral("/tmp");
+}
+
+HostCall Usage(const QString& error)
+{
+    HostCall call;
+    call.kind = HostCall::Kind::Usage;
+    call.error = error;
+    return call;
+}
+
+// Reads the list and deletes it; the paths are handed on as the extension wrote them.
+bool TakeListFile(const QString& listFile, QStringList& paths, QString& error)
+{
+    if (!ReadShellListFile(listFile, paths, error))
+        return false;
+    if (!QFile::remove(listFile))
+        error = QStringLiteral("cannot delete the list file ") + listFile; // reported, not fatal
+    return true;
+}
+
+} // namespace
+
+bool ReadShellListFile(const QString& path, QStringList& paths, QString& error)
+{
+    paths.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = path + QStringLiteral(": ") + file.errorString();
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        error = path + QStringLiteral(": ") + file.errorString();
+        return false;
+    }
+    if (bytes.size() < 2 || static_cast<unsigned char>(bytes[0]) != 0xFF ||
+        static_cast<unsigned char>(bytes[1]) != 0xFE || bytes.size() % 2 != 0) {
+        error = path + QStringLiteral(": not a list of paths (UTF-16LE with byte-order mark)");
+        return false;
+    }
+    QString text(static_cast<qsizetype>((bytes.size() - 2) / 2), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        text[i] = QChar(static_cast<char16_t>(static_cast<unsigned char>(bytes[2 + 2 * i]) |
+                                              static_cast<unsigned char>(bytes[3 + 2 * i]) << 8));
+    // Each path ends with a line feed; a last path without one is taken as well.
+    for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        paths << line;
+    return true;
+}
+
+bool LooksLikeShellListFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.fileName().startsWith(QLatin1String("nmr")) || !info.isFile())
+        return false;
+    return QFileInfo(info.absolutePath()).canonicalFilePath() == QFileInfo(TemporaryFolder()).canonicalFilePath();
+}
+
+HostCall ParseHostCommandLine(const QStringList& args, const QString& currentDir)
+{
+    if (args.isEmpty())
+        return Usage(QString());
+    const QString& first = args.front();
+    if (first.startsWith(QLatin1String("--"))) {
+        HostCall call;
+        call.kind = HostCall::Kind::CommandLine;
+        return call;
+    }
+
+    HostCall call;
+    QString error;
+    if (first == QLatin1String("-droplet")) {
+        if (args.size() < 2 || args[1].isEmpty())
+            return Usage(QStringLiteral("-droplet needs a droplet file"));
+        call.droplet = QDir::cleanPath(QDir(currentDir).absoluteFilePath(args[1]));
+        if (args.size() == 2) {
+            call.kind = HostCall::Kind::Droplet;
+            return call;
+        }
+        if (args.size() != 4 || args[2] != QLatin1String("-file"))
+            return Usage(QStringLiteral("expected -droplet DROPLET -file LISTFILE"));
+        if (!TakeListFile(args[3], call.paths, error))
+            return Usage(error);
+        call.error = error;
+        call.kind = HostCall::Kind::DropletRename;
+        return call;
+    }
+    if (first == QLatin1String("-file")) {
+        if (args.size() != 2)
+            return Usage(QStringLiteral("expected -file LISTFILE"));
+        if (!TakeListFile(args[1], call.paths, error))
+            return Usage(error);
+        call.error = error;
+        call.kind = HostCall::Kind::Rename;
+        return call;
+    }
+    if (first.startsWith(QLatin1Char('-')) && first != QLatin1String("-"))
+        return Usage(QStringLiteral("unknown option \"") + first + QLatin1Char('"'));
+
+    if (args.size() == 1 && LooksLikeShellListFile(first)) {
+        if (!TakeListFile(first, call.paths, error))
+            return Usage(error);
+        call.error = error;
+        call.kind = HostCall::Kind::Rename;
+        return call;
+    }
+    const QDir base(currentDir);
+    for (const QString& arg : args) {
+        const QString path = QDir::cleanPath(base.absoluteFilePath(arg));
+        struct stat status;
+        if (arg.isEmpty() || lstat(QFile::encodeName(path).constData(), &status) != 0)
+            return Usage(path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(arg.isEmpty() ? ENOENT : errno)));
+        call.paths << path;
+    }
+    call.kind = HostCall::Kind::Rename;
+    return call;
+}

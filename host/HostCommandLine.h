@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// How the host program turns its command line into one call of libnmr.so.
+struct HostCall {
+    enum class Kind { Rename, Droplet, DropletRename, CommandLine, Usage };
+    Kind kind = Kind::Usage;
+    QString droplet;
+    QStringList paths;
+    QString error; // Kind::Usage: what is wrong (empty for a plain request of the usage)
+};
+
+// args: the arguments after the program name. Reads list files and deletes each once read; makes
+// relative paths absolute against currentDir.
+HostCall ParseHostCommandLine(const QStringList& args, const QString& currentDir);
+
+// The list file the file-manager extension writes: UTF-16LE with byte-order mark, each path
+// followed by a line feed. False with a message when it cannot be read or is not such a file.
+bool ReadShellListFile(const QString& path, QStringList& paths, QString& error);
+
+// Whether a lone argument names such a list file: a file named nmr... in the temporary folder,
+// where the extension makes them. Anything else is an item to rename, never read or deleted.
+bool LooksLikeShellListFile(const QString& path);

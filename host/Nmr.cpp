@@ -1,0 +1,101 @@
+// The host program: turns its command line into one call of libnmr.so.
+#include "HostCommandLine.h"
+#include "app/Exports.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int BadUsage = 2;
+
+const char* const kUsage =
+    "Usage:\n"
+    "  Nmr PATH...                      open the rename window on files and folders\n"
+    "  Nmr LISTFILE                     the same for a list file of the file manager\n"
+    "  Nmr -file LISTFILE               the same, for a list file anywhere\n"
+    "  Nmr -droplet DROPLET             edit a droplet\n"
+    "  Nmr -droplet DROPLET -file LIST  apply a droplet to the listed items\n"
+    "  Nmr --run DROPLET [options] PATH...\n"
+    "  Nmr --action \"DISPLAY NAME\" [--set VALUE_NAME=TEXT]... [options] PATH...\n"
+    "                                   rename without a window; Nmr --help tells the options\n";
+
+// Hands the paths over as UTF-16 strings that live until the call returns.
+struct Utf16List {
+    explicit Utf16List(const QStringList& paths)
+    {
+        for (const QString& path : paths)
+            texts.push_back(path.toStdU16String());
+        for (const std::u16string& text : texts)
+            pointers.push_back(text.c_str());
+    }
+    const char16_t* const* Data() const { return pointers.data(); }
+    int Count() const { return static_cast<int>(pointers.size()); }
+
+    std::vector<std::u16string> texts;
+    std::vector<const char16_t*> pointers;
+};
+
+bool HasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+// NMR_HOST_PRINT_CALL=1 prints the call instead of making it: the export, then its arguments one
+// per line. Lets tests check the command line without a window.
+bool PrintCall(const HostCall& call)
+{
+    if (qEnvironmentVariable("NMR_HOST_PRINT_CALL") != QLatin1String("1"))
+        return false;
+    QTextStream out(stdout);
+    switch (call.kind) {
+    case HostCall::Kind::Rename: out << "HandleRename\n"; break;
+    case HostCall::Kind::Droplet: out << "HandleDroplet\n" << call.droplet << '\n'; break;
+    case HostCall::Kind::DropletRename: out << "HandleDropletRename\n" << call.droplet << '\n'; break;
+    default: return false;
+    }
+    for (const QString& path : call.paths)
+        out << path << '\n';
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QFile::decodeName(argv[i]);
+    const HostCall call = ParseHostCommandLine(args, QDir::currentPath());
+    if (call.kind == HostCall::Kind::CommandLine)
+        return HandleCommandLine(argc, argv);
+    if (call.kind == HostCall::Kind::Usage) {
+        if (!call.error.isEmpty())
+            std::fprintf(stderr, "Nmr: %s\n\n", qPrintable(call.error));
+        std::fputs(kUsage, stderr);
+        return BadUsage;
+    }
+    if (!call.error.isEmpty()) // the list was read but could not be deleted
+        std::fprintf(stderr, "Nmr: %s\n", qPrintable(call.error));
+    if (PrintCall(call))
+        return 0;
+    if (!HasDisplay()) {
+        std::fputs("Nmr: no display to open the rename window on; rename without one with --run or "
+                   "--action (Nmr --help)\n", stderr);
+        return BadUsage;
+    }
+    const Utf16List items(call.paths);
+    switch (call.kind) {
+    case HostCall::Kind::Rename: HandleRename(nullptr, nullptr, items.Data(), items.Count()); break;
+    case HostCall::Kind::Droplet: HandleDroplet(call.droplet.toStdU16String().c_str()); break;
+    case HostCall::Kind::DropletRename:
+        HandleDropletRename(call.droplet.toStdU16String().c_str(), items.Data(), items.Count());
+        break;
+    default: break;
+    }
+    return 0;
+}

@@ -1,0 +1,217 @@
+#include "app/CommandLineRun.h"
+
+#include "actions/framework/ActionTable.h"
+#include "actions/framework/Catalogue.h"
+#include "actions/framework/RenameDlg.h"
+#include "actions/framework/StringTable.h"
+#include "app/CommandLineOptions.h"
+#include "app/ProgressExecute.h"
+#include "app/StreamErrorReporter.h"
+#include "app/TerminalInteraction.h"
+#include "engine/Execute.h"
+#include "platform/Random.h"
+#include "settings/Droplet.h"
+#include "settings/Registry.h"
+
+#include <QElapsedTimer>
+#include <algorithm>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace {
+
+const QString kRootName = QStringLiteral("A Nomora");
+
+// One printed line per item the window's list would show, folder contents after their folder.
+void PrintPreview(const DescriptorList& list, int files, int folders, QTextStream& out)
+{
+    for (const auto& item : list) {
+        if ((item->isFolder && folders) || (!item->isFolder && files)) {
+            out << item->name << '\t';
+            if (item->newName != item->name)
+                out << item->newName;
+            for (int i = 0; i < item->DetailCount(); ++i) {
+                out << '\t';
+                if (const QString* value = item->DetailValue(i))
+                    out << *value;
+            }
+            out << '\n';
+        }
+        if (item->children)
+            PrintPreview(*item->children, files, folders, out);
+    }
+}
+
+// A "Process:" choice: the option, else what the droplet holds, else the window's default.
+int ProcessFlag(int option, const Registry& root, int stringId, bool fromDroplet, int fallback)
+{
+    if (option >= 0)
+        return option;
+    if (fromDroplet) {
+        const int stored = root.ReadInt(stringId);
+        if (stored >= 0)
+            return stored != 0 ? 1 : 0;
+    }
+    return fallback;
+}
+
+class Run {
+public:
+    Run(const CommandLineOptions& options, CommandLineStreams& io) : options(options), io(io) {}
+
+    int Execute();
+
+private:
+    int BadUsage(const QString& message)
+    {
+        io.err << "Nmr: " << message << '\n';
+        io.err.flush();
+        return StatusBadUsage;
+    }
+    bool SeedFromDroplet(Registry& root);
+    CRenameDlg* ChooseAction(Registry& root, QString& error);
+    bool ApplySets(CRenameDlg& panel, Registry& root, QString& error);
+    std::unique_ptr<CExecute> WithProgress(std::unique_ptr<CExecute> action);
+
+    const CommandLineOptions& options;
+    CommandLineStreams& io;
+    Catalogue catalogue; // the panels, built without widgets
+};
+
+bool Run::SeedFromDroplet(Registry& root)
+{
+    StreamErrorReporter errors(io.err, QStringLiteral("Nmr: ") + options.droplet + QStringLiteral(": "));
+    // A droplet read only in part would rename by settings nobody chose: refuse it whole.
+    return LoadDroplet(root, options.droplet, errors) && !errors.Reported();
+}
+
+CRenameDlg* Run::ChooseAction(Registry& root, QString& error)
+{
+    QString name = options.actionName;
+    if (!options.droplet.isEmpty()) {
+        name = root.ReadString(StringId::LastSelection);
+        if (name.isEmpty())
+            name = ActionTable::DefaultActionName();
+        // Steps of a multi-step droplet plug in here once chains run without the window; until
+        // then the root's action runs.
+        if (root.ChildCount() > 0)
+            io.err << "Nmr: " << options.droplet << ": its " << root.ChildCount()
+                   << " steps are not run here; its action \"" << name << "\" runs alone\n";
+    }
+    CRenameDlg* panel = catalogue.FindActionByName(name);
+    if (!panel)
+        error = QStringLiteral("unknown action \"") + name + QLatin1Char('"');
+    return panel;
+}
+
+bool Run::ApplySets(CRenameDlg& panel, Registry& root, QString& error)
+{
+    const auto declared = panel.DeclaredValues();
+    for (const auto& [name, text] : options.sets) {
+        auto it = std::find_if(declared.begin(), declared.end(),
+                               [&name](const CRenameDlg::DeclaredValue& value) { return value.name == name; });
+        if (it == declared.end()) {
+            QStringList known;
+            for (const CRenameDlg::DeclaredValue& value : declared)
+                known << value.name;
+            error = QStringLiteral("\"%1\" is not a value of \"%2\"; it has: %3")
+                        .arg(name, panel.GetActionName(), known.join(QStringLiteral(", ")));
+            return false;
+        }
+        if (it->isInt) {
+            bool ok = false;
+            const int number = text.trimmed().toInt(&ok);
+            if (!ok) {
+                error = QStringLiteral("\"%1\" takes a number, not \"%2\"").arg(name, text);
+                return false;
+            }
+            root.WriteInt(name, number);
+        } else {
+            root.WriteString(name, text);
+        }
+    }
+    return true;
+}
+
+std::unique_ptr<CExecute> Run::WithProgress(std::unique_ptr<CExecute> action)
+{
+    if (!io.errIsTerminal)
+        return std::make_unique<CProgressExecute>(std::move(action), nullptr);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QTextStream& err = io.err;
+    return std::make_unique<CProgressExecute>(std::move(action), [clock, &err](int items) {
+        if (clock->elapsed() < 200)
+            return;
+        clock->restart();
+        err << "\rNmr: " << items << " items done";
+        err.flush();
+    });
+}
+
+int Run::Execute()
+{
+    QTemporaryDir privateHome;
+    if (!privateHome.isValid())
+        return BadUsage(QStringLiteral("cannot create a temporary folder: ") + privateHome.errorString());
+    Registry root(kRootName, privateHome.filePath(QStringLiteral("settings.sqlite")));
+    const bool fromDroplet = !options.droplet.isEmpty();
+    if (fromDroplet && !SeedFromDroplet(root))
+        return StatusBadUsage;
+
+    QString error;
+    CRenameDlg* panel = ChooseAction(root, error);
+    if (!panel)
+        return BadUsage(error);
+    panel->Load(root);
+    if (!ApplySets(*panel, root, error))
+        return BadUsage(error);
+    panel->Load(root);
+
+    const int files = ProcessFlag(options.files, root, StringId::Files, fromDroplet, 1);
+    const int folders = ProcessFlag(options.folders, root, StringId::Folders, fromDroplet, 1);
+    const int subfolders = ProcessFlag(options.subfolders, root, StringId::Subfolders, fromDroplet, 0);
+    const int confirm = root.ReadInt(StringId::Confirm) != 0 ? 1 : 0;
+    std::unique_ptr<CExecute> action = panel->CreateExecute(files, folders, subfolders, confirm);
+    if (!action)
+        return BadUsage(QStringLiteral("\"") + panel->GetActionName() +
+                        QStringLiteral("\" lacks a value it needs; set it with --set"));
+
+    TerminalInteraction interaction(options.yes ? nullptr : io.terminalInput, io.err, options.onDuplicate);
+    if (options.preview) {
+        action->SetInteraction(&interaction);
+        DescriptorList list;
+        action->Preview(options.paths, list, true);
+        PrintPreview(list, files, folders, io.out);
+        io.out.flush();
+    } else {
+        action = WithProgress(std::move(action));
+        action->SetInteraction(&interaction);
+        action->Execute(options.paths, options.listFile);
+        if (io.errIsTerminal) {
+            io.err << "\r\033[K";
+            io.err.flush();
+        }
+    }
+    return interaction.Problems() > 0 ? StatusProblems : StatusDone;
+}
+
+} // namespace
+
+int RunCommandLine(const QStringList& args, const QString& currentDir, CommandLineStreams& io)
+{
+    Platform::SeedRandomWithTime();
+    CommandLineOptions options;
+    QString error;
+    if (!CommandLineOptions::Parse(args, currentDir, options, error)) {
+        io.err << "Nmr: " << error << "\n\n" << CommandLineOptions::Usage();
+        io.err.flush();
+        return StatusBadUsage;
+    }
+    if (options.help) {
+        io.out << CommandLineOptions::Usage();
+        io.out.flush();
+        return StatusDone;
+    }
+    return Run(options, io).Execute();
+}
