@@ -6,6 +6,7 @@
 #include "support/TempTree.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -139,10 +140,10 @@ TEST(Faults, SkipAllWhileCollectingEndsOnlyTheCollection)
     action.SetInteraction(&answers);
     action.Execute(Paths(tree, {"gone1.txt", "gone2.txt", "a.txt"}));
     // gone2 is not examined, yet the items are still renamed (and the missing ones fail).
-    ASSERT_GE(answers.Questions().size(), 1u);
-    EXPECT_EQ(answers.Questions()[0].title, "Cannot access");
-    for (std::size_t i = 1; i < answers.Questions().size(); ++i)
-        EXPECT_EQ(answers.Questions()[i].title, "Cannot rename");
+    QStringList asked;
+    for (const auto& question : answers.Questions())
+        asked << question.title + u' ' + QFileInfo(question.path).fileName();
+    EXPECT_EQ(asked, (QStringList{"Cannot access gone1.txt", "Cannot rename gone1.txt", "Cannot rename gone2.txt"}));
     EXPECT_EQ(tree.Names(), QStringList{"A.txt"});
 }
 
