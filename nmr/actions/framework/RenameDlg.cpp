@@ -290,12 +290,14 @@ QWidget* CRenameDlg::Control(int controlId) const
 {
     if (!panel)
         return nullptr;
-    if (panel->property("controlId").toInt() == controlId)
-        return panel;
+    // Controls first: a template number may equal a control's ("Add text to end" is template
+    // 1000 and holds edit 1000).
     const auto children = panel->findChildren<QWidget*>();
     for (QWidget* child : children)
         if (child->property("controlId").toInt() == controlId)
             return child;
+    if (panel->property("controlId").toInt() == controlId)
+        return panel;
     return nullptr;
 }
 
