@@ -21,6 +21,7 @@
 namespace {
 
 const QString kRootName = QStringLiteral("A Nomora");
+constexpr qsizetype kLongestText = 199;
 
 // One printed line per item the window's list would show, folder contents after their folder.
 void PrintPreview(const DescriptorList& list, int files, int folders, QTextStream& out)
@@ -127,6 +128,11 @@ bool Run::ApplySets(CRenameDlg& panel, Registry& root, QString& error)
             }
             root.WriteInt(name, number);
         } else {
+            // The store reads texts up to this length; a longer one would read back as empty.
+            if (text.size() > kLongestText) {
+                error = QStringLiteral("\"%1\" takes at most %2 characters").arg(name).arg(kLongestText);
+                return false;
+            }
             root.WriteString(name, text);
         }
     }

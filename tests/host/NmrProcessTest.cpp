@@ -1,0 +1,481 @@
+// Runs the host program Nmr itself, as a user or the file manager would, on temporary folders.
+#include "settings/Registry.h"
+#include "support/QtPrinters.h"
+#include "support/TempTree.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// Nmr with its settings home (XDG_CONFIG_HOME) and temporary folder (TMP) in places of the test.
+class NmrProcess {
+public:
+    NmrProcess()
+    {
+        environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome.path());
+        environment.insert(QStringLiteral("TMP"), tempFolder.path());
+        environment.remove(QStringLiteral("NMR_HOST_PRINT_CALL"));
+    }
+
+    Outcome Run(const QStringList& args, const QString& workingDir = QString())
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        if (!workingDir.isEmpty())
+            process.setWorkingDirectory(workingDir);
+        process.start(QStringLiteral(NMR_HOST_BINARY), args);
+        process.closeWriteChannel(); // no terminal: confirmations are accepted
+        EXPECT_TRUE(process.waitForFinished(120000)) << "Nmr did not finish";
+        Outcome outcome;
+        outcome.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        outcome.out = QString::fromUtf8(process.readAllStandardOutput());
+        outcome.err = QString::fromUtf8(process.readAllStandardError());
+        return outcome;
+    }
+
+    // The window forms print the call they would make instead of opening the window.
+    Outcome RunPrintingCall(const QStringList& args, const QString& workingDir = QString())
+    {
+        environment.insert(QStringLiteral("NMR_HOST_PRINT_CALL"), QStringLiteral("1"));
+        Outcome outcome = Run(args, workingDir);
+        environment.remove(QStringLiteral("NMR_HOST_PRINT_CALL"));
+        return outcome;
+    }
+
+    QString UserSettings() const { return configHome.path() + QStringLiteral("/Tavrin/settings.sqlite"); }
+    QString ConfigHome() const { return configHome.path(); }
+    QString TempFolder() const { return tempFolder.path(); }
+
+    QProcessEnvironment environment;
+
+private:
+    QTemporaryDir configHome;
+    QTemporaryDir tempFolder;
+};
+
+QStringList Lines(const QString& text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+// The file manager's list: FF FE, then each path in UTF-16LE followed by 0A 00.
+QByteArray ShellListFile(const QStringList& paths)
+{
+    QByteArray bytes("\xFF\xFE", 2);
+    for (const QString& path : paths) {
+        for (QChar unit : path) {
+            bytes.append(static_cast<char>(unit.unicode() & 0xFF));
+            bytes.append(static_cast<char>(unit.unicode() >> 8));
+        }
+        bytes.append("\x0A\x00", 2);
+    }
+    return bytes;
+}
+
+// Every file below a folder with the SHA-256 of its bytes: "untouched" means equal before and after.
+QStringList Fingerprint(const QString& folder)
+{
+    QStringList entries;
+    QDir dir(folder);
+    const auto infos = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    for (const QFileInfo& info : infos) {
+        if (info.isDir()) {
+            entries << info.fileName() + QLatin1Char('/');
+            for (const QString& inner : Fingerprint(info.filePath()))
+                entries << info.fileName() + QLatin1Char('/') + inner;
+            continue;
+        }
+        QFile file(info.filePath());
+        file.open(QIODevice::ReadOnly);
+        entries << info.fileName() + QLatin1Char(' ') +
+                       QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
+    }
+    return entries;
+}
+
+} // namespace
+
+// ---- renaming without a window ----
+
+TEST(NmrCommandLine, DropletRunAppliesItsActionAndValues)
+{
+    NmrProcess nmr;
+    TempTree tree;
+    tree.AddFile(QStringLiteral("one.jpg"));
+    tree.AddFile(QStringLiteral("two.jpg"));
+    const QString droplet = tree.Path(QStringLiteral("prefix.dpt"));
+    WriteBytes(droplet, "product=A Nomora\r\n"
+                        "SZ.lastSelection=Add text to beginning\r\n"
+                        "DWORD.AddAtBegin_renameKind=1\r\n"
+                        "SZ.AddAtBegin_add=IMG_\r\n"
+                        "DWORD.files=1\r\n");
+
+    const Outcome outcome = nmr.Run({QStringLiteral("--run"), droplet, tree.Path(QStringLiteral("one.jpg")),
+                                     tree.Path(QStringLiteral("two.jpg"))});
+    EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
+    EXPECT_EQ(tree.Names(), (QStringList{"IMG_one.jpg", "IMG_two.jpg", "prefix.dpt"}));
+}
+
+TEST(NmrCommandLine, ActionRunWithSetValuesAndRelativePaths)
+{
+    NmrProcess nmr;
+    TempTree tree;
+    tree.AddFile(QStringLiteral("report.txt"));
+    tree.AddFile(QStringLiteral("notes.md"));
+    tree.AddFile(QStringLiteral("untouched.txt"));
+
+    const Outcome outcome = nmr.Run({QStringLiteral("--action"), QStringLiteral("Add text to end"),
+                                     QStringLiteral("--set"), QStringLiteral("AddAtEnd_add=_v2"),
+                                     QStringLiteral("report.txt"), QStringLiteral("./notes.md")},
+                                    tree.Root());
+    EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
+    EXPECT_EQ(tree.Names(), (QStringList{"notes_v2.md", "report_v2.txt", "untouched.txt"}));
+
+    // An integer value takes a number: "Change:" set to the entire name puts the text after the extension.
+    const Outcome entire = nmr.Run({QStringLiteral("--action"), QStringLiteral("Add text to end"),
+                                    QStringLiteral("--set"), QStringLiteral("AddAtEnd_add=.bak"),
+                                    QStringLiteral("--set"), QStringLiteral("AddAtEnd_renameKind=0"),
+                                    tree.Path(QStringLiteral("untouched.txt"))});
+    EXPECT_EQ(entire.status, 0) << entire.err.toStdString();
+    EXPECT_TRUE(tree.Exists(QStringLiteral("untouched.txt.bak")));
+}
+
+TEST(NmrCommandLine, PreviewPrintsEveryItemAndChangesNothing)
+{
+    NmrProcess nmr;
+    TempTree tree;
+    tree.AddFile(QStringLiteral("album/b side.mp3"));
+    tree.AddFile(QStringLiteral("album/A SIDE.mp3"));
+    tree.AddFile(QStringLiteral("album/inner/deep.txt"));
+    tree.AddFile(QStringLiteral("cover.jpg"));
+    const QStringList before = tree.Tree();
+
+    const Outcome outcome = nmr.Run({QStringLiteral("--action"), QStringLiteral("Convert to uppercase"),
+                                     QStringLiteral("--preview"), QStringLiteral("--subfolders=1"),
+                                     tree.Path(QStringLiteral("album")), tree.Path(QStringLiteral("cover.jpg"))});
+    EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
+    // Folder contents follow their folder; an unchanged name leaves the second column empty.
+    EXPECT_EQ(Lines(outcome.out), (QStringList{
+                                      "album\tALBUM",
+                                      "A SIDE.mp3\t",
+                                      "b side.mp3\tB SIDE.mp3",
+                                      "inner\tINNER",
+                                      "deep.txt\tDEEP.txt",
+                                      "cover.jpg\tCOVER.jpg",
+                                  }));
+    EXPECT_EQ(tree.Tree(), before);
+}
+
+TEST(NmrCommandLine, PreviewPrintsDetailColumnsAndHonoursTheProcessChoices)
+{
+    NmrProcess nmr;
+    TempTree tree;
+    tree.AddFile(QStringLiteral("Smith John.txt"));
+    tree.AddFolder(QStringLiteral("Doe Jane"));
+    const Outcome outcome = nmr.Run({QStringLiteral("--action"), QStringLiteral("Replace using regular expressions"),
+                                     QStringLiteral("--set"), QStringLiteral("RegularExpression_pattern=(\\w+) (\\w+)"),
+                                     QStringLiteral("--set"), QStringLiteral("RegularExpression_substitution=$2 $1"),
+                                     QStringLiteral("--preview"), QStringLiteral("--folders=0"),
+                                     tree.Path(QStringLiteral("Doe Jane")), tree.Path(QStringLiteral("Smith John.txt"))});
+    EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
+    const QStringList lines = Lines(outcome.out);
+    ASSERT_EQ(lines.size(), 1) << outcome.out.toStdString(); // the folder is not shown with --folders=0
+    const QStringList columns = lines[0].split(QLatin1Char('\t'));
+    ASSERT_GE(columns.size(), 4);
+    EXPECT_EQ(columns.mid(0, 4), (QStringList{"Smith John.txt", "John Smith.txt", "Smith", "John"}));
+}
+
+TEST(NmrCommandLine, DuplicateNamesFollowOnDuplicate)
+{
+    struct Case {
+        const char* label;
+        const char* option;
+        int status;
+        QStringList names;
+        const char* errorLine; // empty: no problem reported
+    } cases[] = {
+        {"skip is the default", nullptr, 1, {"A.txt", "Z.txt", "a.txt"}, "a.txt -> A.txt: Duplicate file name"},
+        {"skip", "--on-duplicate=skip", 1, {"A.txt", "Z.txt", "a.txt"}, "a.txt -> A.txt: Duplicate file name"},
+        {"number", "--on-duplicate=number", 0, {"A.txt", "A1.txt", "Z.txt"}, ""},
+        // Stopping leaves every later item alone.
+        {"stop", "--on-duplicate=stop", 1, {"A.txt", "a.txt", "z.txt"}, "a.txt -> A.txt: Duplicate file name; renaming stopped"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        NmrProcess nmr;
+        TempTree tree;
+        tree.AddFile(QStringLiteral("A.txt"), "taken");
+        tree.AddFile(QStringLiteral("a.txt"), "mine");
+        tree.AddFile(QStringLiteral("z.txt"));
+        QStringList args{QStringLiteral("--action"), QStringLiteral("Convert to uppercase")};
+        if (c.option)
+            args << QString::fromLatin1(c.option);
+        args << tree.Path(QStringLiteral("a.txt")) << tree.Path(QStringLiteral("z.txt"));
+        const Outcome outcome = nmr.Run(args);
+        EXPECT_EQ(outcome.status, c.status) << outcome.err.toStdString();
+        EXPECT_EQ(tree.Names(), c.names);
+        EXPECT_EQ(tree.Read(QStringLiteral("A.txt")), QByteArray("taken")); // never overwritten
+        if (*c.errorLine)
+            EXPECT_EQ(Lines(outcome.err), QStringList{tree.Path(QString::fromLatin1(c.errorLine))});
+        else
+            EXPECT_TRUE(outcome.err.isEmpty()) << outcome.err.toStdString();
+    }
+}
+
+TEST(NmrCommandLine, ProblemsAreOneLineNamingTheItemAndTheReason)
+{
+    NmrProcess nmr;
+    TempTree tree;
+    tree.AddFile(QStringLiteral("a.txt"));
+    tree.AddFile(QStringLiteral("b.txt"));
+
+    const Outcome illegal = nmr.Run({QStringLiteral("--action"), QStringLiteral("Add text to beginning"),
+                                     QStringLiteral("--set"), QStringLiteral("AddAtBegin_add=x/"),
+                                     tree.Path(QStringLiteral("a.txt"))});
+    EXPECT_EQ(illegal.status, 1);
+    EXPECT_EQ(Lines(illegal.err), QStringList{tree.Path(QStringLiteral("a.txt")) + " -> x/a.txt: Bad file name"});
+
+    // 250 characters are allowed; ten more are not.
+    const QString longName = QString(246, QLatin1Char('n')) + QStringLiteral(".txt");
+    tree.AddFile(longName);
+    const Outcome tooLong = nmr.Run({QStringLiteral("--action"), QStringLiteral("Add text to beginning"),
+                                     QStringLiteral("--set"), QStringLiteral("AddAtBegin_add=0123456789"),
+                                     tree.Path(longName)});
+    EXPECT_EQ(tooLong.status, 1);
+    EXPECT_EQ(Lines(tooLong.err),
+              QStringList{tree.Path(longName) + " -> 0123456789" + longName + ": File name too long"});
+
+    const QString missing = tree.Path(QStringLiteral("gone.txt"));
+    const Outcome gone = nmr.Run({QStringLiteral("--action"), QStringLiteral("Convert to uppercase"), missing});
+    EXPECT_EQ(gone.status, 1);
+    EXPECT_TRUE(Lines(gone.err).contains(missing + ": Cannot access: No such file or directory"))
+        << gone.err.toStdString();
+    EXPECT_EQ(tree.Names(), (QStringList{"a.txt", "b.txt", longName}));
+}
+
+TEST(NmrCommandLine, BadUsageExitsWithTwoAndAMessage)
+{
+    NmrProcess nmr;
+    TempTree tree;
+    tree.AddFile(QStringLiteral("a.txt"));
+    const QString item = tree.Path(QStringLiteral("a.txt"));
+    const QString brokenDroplet = tree.Path(QStringLiteral("broken.dpt"));
+    WriteBytes(brokenDroplet, "product=A Nomora\nSZ.lastSelection=Convert to uppercase\nthis line has no equals sign\n");
+    const QString unknownActionDroplet = tree.Path(QStringLiteral("unknown.dpt"));
+    WriteBytes(unknownActionDroplet, "product=A Nomora\nSZ.lastSelection=Make everything better\n");
+
+    const struct {
+        const char* label;
+        QStringList args;
+        QString message; // a line of standard error
+    } cases[] = {
+        {"no paths", {"--action", "Convert to uppercase"}, "Nmr: no files or folders given"},
+        {"unknown action", {"--action", "Make everything better", item}, "Nmr: unknown action \"Make everything better\""},
+        {"unknown option", {"--action", "Convert to uppercase", "--frobnicate", item}, "Nmr: unknown option \"--frobnicate\""},
+        {"both --run and --action", {"--run", brokenDroplet, "--action", "Convert to uppercase", item},
+         "Nmr: give either --run or --action, not both"},
+        {"bad --on-duplicate", {"--action", "Convert to uppercase", "--on-duplicate=merge", item},
+         "Nmr: --on-duplicate takes skip, number or stop, not \"merge\""},
+        {"bad --files", {"--action", "Convert to uppercase", "--files=2", item}, "Nmr: --files takes =0 or =1, not \"2\""},
+        {"value the action does not know", {"--action", "Add text to beginning", "--set", "Uppercase_renameKind=0", item},
+         "Nmr: \"Uppercase_renameKind\" is not a value of \"Add text to beginning\"; it has: AddAtBegin_renameKind, AddAtBegin_add"},
+        // The store keeps texts of up to 199 characters; a longer one would silently read as empty.
+        {"text longer than the store keeps", {"--action", "Add text to beginning", "--set", "AddAtBegin_add=" + QString(200, 'x'), item},
+         "Nmr: \"AddAtBegin_add\" takes at most 199 characters"},
+        {"integer value given text", {"--action", "Add text to beginning", "--set", "AddAtBegin_renameKind=all", item},
+         "Nmr: \"AddAtBegin_renameKind\" takes a number, not \"all\""},
+        {"missing droplet", {"--run", tree.Path("none.dpt"), item},
+         "Nmr: " + tree.Path("none.dpt") + ": No such file or directory"},
+        {"droplet with an illegal line", {"--run", brokenDroplet, item},
+         "Nmr: " + brokenDroplet + ": Illegal syntax: this line has no equals sign"},
+        {"droplet naming an unknown action", {"--run", unknownActionDroplet, item},
+         "Nmr: unknown action \"Make everything better\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const Outcome outcome = nmr.Run(c.args);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_TRUE(Lines(outcome.err).contains(c.message)) << outcome.err.toStdString();
+        EXPECT_TRUE(tree.Exists(QStringLiteral("a.txt")));
+    }
+}
+
+TEST(NmrCommandLine, ListFileOptionWritesTheListInsteadOfRenaming)
+{
+    NmrProcess nmr;
+    TempTree tree;
+    tree.AddFile(QStringLiteral("b.txt"));
+    tree.AddFile(QStringLiteral("a.txt"));
+    const QString list = tree.Path(QStringLiteral("out/list.txt"));
+    tree.AddFolder(QStringLiteral("out"));
+    const Outcome outcome = nmr.Run({QStringLiteral("--action"), QStringLiteral("Convert to uppercase"),
+                                     QStringLiteral("--list-file=") + list, tree.Path(QStringLiteral("b.txt")),
+                                     tree.Path(QStringLiteral("a.txt"))});
+    EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
+    EXPECT_EQ(tree.Read(QStringLiteral("out/list.txt")),
+              (tree.Path(QStringLiteral("a.txt")) + "\r\n" + tree.Path(QStringLiteral("b.txt")) + "\r\n").toUtf8());
+    EXPECT_EQ(tree.Names(), (QStringList{"a.txt", "b.txt", "out"}));
+}
+
+TEST(NmrCommandLine, UsersSettingsAreNeverReadOrWritten)
+{
+    NmrProcess nmr;
+    TempTree tree;
+    tree.AddFile(QStringLiteral("one.txt"));
+    tree.AddFile(QStringLiteral("two.txt"));
+    const QString droplet = tree.Path(QStringLiteral("upper.dpt"));
+    WriteBytes(droplet, "product=A Nomora\nSZ.lastSelection=Convert to uppercase\nDWORD.Uppercase_renameKind=0\n");
+
+    // Without settings of the user's own nothing is created.
+    Outcome outcome = nmr.Run({QStringLiteral("--run"), droplet, tree.Path(QStringLiteral("one.txt"))});
+    EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
+    EXPECT_TRUE(QDir(nmr.ConfigHome()).isEmpty());
+
+    // With them, they stay byte for byte as they were, and their values do not steer the run.
+    {
+        Registry user(QStringLiteral("A Nomora"), nmr.UserSettings());
+        user.WriteString(QStringLiteral("lastSelection"), QStringLiteral("Convert to lowercase"));
+        user.WriteString(QStringLiteral("AddAtBegin_add"), QStringLiteral("USER_"));
+        user.WriteInt(QStringLiteral("confirm"), 1);
+        user.Flush();
+    }
+    const QStringList before = Fingerprint(nmr.ConfigHome());
+    outcome = nmr.Run({QStringLiteral("--action"), QStringLiteral("Add text to beginning"),
+                       QStringLiteral("--set"), QStringLiteral("AddAtBegin_add=new_"), tree.Path(QStringLiteral("two.txt"))});
+    EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
+    outcome = nmr.Run({QStringLiteral("--run"), droplet, tree.Path(QStringLiteral("new_two.txt"))});
+    EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
+    EXPECT_EQ(Fingerprint(nmr.ConfigHome()), before);
+    EXPECT_EQ(tree.Names(), (QStringList{"NEW_TWO.TXT", "ONE.TXT", "upper.dpt"}));
+}
+
+TEST(NmrCommandLine, HelpGoesToStandardOutput)
+{
+    NmrProcess nmr;
+    const Outcome outcome = nmr.Run({QStringLiteral("--help")});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_TRUE(outcome.out.contains(QStringLiteral("--on-duplicate=skip|number|stop")));
+}
+
+// ---- the window forms: the call Nmr makes of the library ----
+
+TEST(NmrHost, ListFileFormReadsTheListAndDeletesIt)
+{
+    NmrProcess nmr;
+    const QStringList paths{QStringLiteral("/srv/photos/a b.jpg"), QStringLiteral("/srv/Müsik/ü €.mp3"),
+                            QStringLiteral("/srv/\U0001F600.txt")};
+    const QString list = nmr.TempFolder() + QStringLiteral("/nmrA1b2C3");
+    WriteBytes(list, ShellListFile(paths));
+    // The exact bytes of two items: FF FE, "/a" 0A 00.
+    EXPECT_EQ(ShellListFile({QStringLiteral("/a")}), QByteArray("\xFF\xFE/\x00" "a\x00\x0A\x00", 8));
+
+    const Outcome outcome = nmr.RunPrintingCall({list});
+    EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
+    EXPECT_EQ(Lines(outcome.out), QStringList{"HandleRename"} + paths);
+    EXPECT_FALSE(QFileInfo::exists(list));
+}
+
+TEST(NmrHost, DropletForms)
+{
+    NmrProcess nmr;
+    TempTree tree;
+    tree.AddFile(QStringLiteral("photos.dpt"));
+    const QString list = nmr.TempFolder() + QStringLiteral("/nmrQx81");
+    WriteBytes(list, ShellListFile({QStringLiteral("/home/u/x.txt"), QStringLiteral("/home/u/y")}));
+
+    Outcome outcome = nmr.RunPrintingCall({QStringLiteral("-droplet"), tree.Path(QStringLiteral("photos.dpt")),
+                                           QStringLiteral("-file"), list});
+    EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
+    EXPECT_EQ(Lines(outcome.out), (QStringList{"HandleDropletRename", tree.Path(QStringLiteral("photos.dpt")),
+                                               "/home/u/x.txt", "/home/u/y"}));
+    EXPECT_FALSE(QFileInfo::exists(list));
+
+    outcome = nmr.RunPrintingCall({QStringLiteral("-droplet"), QStringLiteral("photos.dpt")}, tree.Root());
+    EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
+    EXPECT_EQ(Lines(outcome.out), (QStringList{"HandleDroplet", tree.Path(QStringLiteral("photos.dpt"))}));
+}
+
+TEST(NmrHost, PathsGivenDirectlyAreMadeAbsolute)
+{
+    NmrProcess nmr;
+    TempTree tree;
+    tree.AddFile(QStringLiteral("a.txt"));
+    tree.AddFile(QStringLiteral("sub/b.txt"));
+    const Outcome outcome = nmr.RunPrintingCall({QStringLiteral("a.txt"), QStringLiteral("sub/../sub/b.txt")}, tree.Root());
+    EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
+    EXPECT_EQ(Lines(outcome.out),
+              (QStringList{"HandleRename", tree.Path(QStringLiteral("a.txt")), tree.Path(QStringLiteral("sub/b.txt"))}));
+}
+
+TEST(NmrHost, AFileOutsideTheTemporaryFolderIsAnItemNeverAList)
+{
+    // A user's own UTF-16 text file given alone must not be read as a list, nor deleted.
+    NmrProcess nmr;
+    TempTree tree;
+    const QString own = tree.Path(QStringLiteral("nmr-notes.txt"));
+    WriteBytes(own, ShellListFile({QStringLiteral("/etc/passwd")}));
+    const Outcome outcome = nmr.RunPrintingCall({own});
+    EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
+    EXPECT_EQ(Lines(outcome.out), (QStringList{"HandleRename", own}));
+    EXPECT_TRUE(QFileInfo::exists(own));
+}
+
+TEST(NmrHost, BadFormsExitNonZeroWithAMessage)
+{
+    NmrProcess nmr;
+    TempTree tree;
+    const QString notAList = nmr.TempFolder() + QStringLiteral("/nmrPlain");
+    WriteBytes(notAList, "/a/b\n");
+    const QString oddList = nmr.TempFolder() + QStringLiteral("/nmrOdd");
+    WriteBytes(oddList, QByteArray("\xFF\xFE/\x00" "a", 5));
+    const QString missingList = nmr.TempFolder() + QStringLiteral("/nmrMissing");
+
+    const struct {
+        const char* label;
+        QStringList args;
+        QString message;
+    } cases[] = {
+        {"nothing given", {}, ""},
+        {"unknown option", {"-rename"}, "Nmr: unknown option \"-rename\""},
+        {"-droplet without a droplet", {"-droplet"}, "Nmr: -droplet needs a droplet file"},
+        {"-droplet with a stray argument", {"-droplet", "x.dpt", "extra"}, "Nmr: expected -droplet DROPLET -file LISTFILE"},
+        {"unreadable list file", {"-droplet", "x.dpt", "-file", missingList},
+         "Nmr: " + missingList + ": No such file or directory"},
+        {"list without byte-order mark", {notAList}, "Nmr: " + notAList + ": not a list of paths (UTF-16LE with byte-order mark)"},
+        {"list of odd length", {"-file", oddList}, "Nmr: " + oddList + ": not a list of paths (UTF-16LE with byte-order mark)"},
+        {"path that does not exist", {tree.Path("nothing here")}, "Nmr: " + tree.Path("nothing here") + ": No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const Outcome outcome = nmr.RunPrintingCall(c.args);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_TRUE(outcome.out.isEmpty()) << outcome.out.toStdString(); // no call was made
+        EXPECT_TRUE(outcome.err.contains(QStringLiteral("Usage:")));
+        if (!c.message.isEmpty())
+            EXPECT_TRUE(Lines(outcome.err).contains(c.message)) << outcome.err.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(notAList)); // a file that is no list is left alone
+}
