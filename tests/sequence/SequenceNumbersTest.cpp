@@ -4,6 +4,7 @@
 
 #include "sequence/SequenceTestNode.h"
 #include "support/ActionRunner.h"
+#include "support/QtPrinters.h"
 #include "support/TempTree.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 #include "engine/Execute.h"
 #include "sequence/SequenceTestNode.h"
 #include "support/ActionRunner.h"
+#include "support/QtPrinters.h"
 #include "support/TempTree.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,8 @@
 #include "actions/sequence/AddNumberAnywhereExecute.h"
 #include "actions/text/TextPosition.h"
 
+#include <QGridLayout>
+
 namespace {
 
 enum : int {
@@ -36,12 +38,19 @@ void CAddNumberAnywhereDlg::CreateSequenceControls()
 {
     AddCounterRows();
     AddRow({Label(AtLabel, QStringLiteral("At:"))});
-    AddInlineRow(nullptr, {Radio(PositionRadio, QStringLiteral("position number")), Edit(PositionEdit, true),
-                           Combo(OriginCombo, TextPosition::OriginItems())});
-    AddInlineRow(nullptr, {Radio(OccurrenceRadio, QString()),
-                           Combo(SideCombo, {QStringLiteral("before the"), QStringLiteral("after the")}),
-                           Combo(SelectorCombo, TextPosition::SelectorItems()),
-                           Label(OccurrenceLabel, QStringLiteral("occurence of")), Edit(OccurrenceEdit)});
+    // Both radio buttons in one parent, so that choosing one clears the other.
+    auto* at = new QWidget(Widget());
+    auto* grid = new QGridLayout(at);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(Radio(PositionRadio, QStringLiteral("position number")), 0, 0);
+    grid->addWidget(Edit(PositionEdit, true), 0, 1);
+    grid->addWidget(Combo(OriginCombo, TextPosition::OriginItems()), 0, 2, 1, 2);
+    grid->addWidget(Radio(OccurrenceRadio, QString()), 1, 0);
+    grid->addWidget(Combo(SideCombo, {QStringLiteral("before the"), QStringLiteral("after the")}), 1, 1);
+    grid->addWidget(Combo(SelectorCombo, TextPosition::SelectorItems()), 1, 2);
+    grid->addWidget(Label(OccurrenceLabel, QStringLiteral("occurence of")), 1, 3);
+    grid->addWidget(Edit(OccurrenceEdit), 1, 4);
+    AddRow({at});
 }
 
 void CAddNumberAnywhereDlg::UpdateControlStates()
