@@ -2,7 +2,7 @@
 
 #include "actions/framework/StringTable.h"
 #include "actions/text/CompleteExecute.h"
-#include "actions/text/FocusEdit.h"
+#include "actions/text/WholeTextFocus.h"
 
 CCompleteDlg::CCompleteDlg() : CRenameDlg(15)
 {
@@ -21,7 +21,7 @@ void CCompleteDlg::CreateControls()
 
 void CCompleteDlg::SetInitialFocus()
 {
-    FocusAndSelectAll(Control(1000));
+    FocusWithWholeText(Control(1000));
 }
 
 std::unique_ptr<CExecute> CCompleteDlg::BuildExecute(const ExecuteOptions& options)

@@ -1,7 +1,7 @@
 #include "actions/text/FindReplaceDlg.h"
 
 #include "actions/framework/StringTable.h"
-#include "actions/text/FocusEdit.h"
+#include "actions/text/WholeTextFocus.h"
 
 namespace {
 
@@ -42,5 +42,5 @@ void CFindReplaceDlg::CreateControls()
 
 void CFindReplaceDlg::SetInitialFocus()
 {
-    FocusAndSelectAll(Control(FindEdit));
+    FocusWithWholeText(Control(FindEdit));
 }

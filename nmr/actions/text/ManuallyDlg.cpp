@@ -1,8 +1,8 @@
 #include "actions/text/ManuallyDlg.h"
 
 #include "actions/framework/StringTable.h"
-#include "actions/text/FocusEdit.h"
 #include "actions/text/ManuallyExecute.h"
+#include "actions/text/WholeTextFocus.h"
 
 CManuallyDlg::CManuallyDlg() : CRenameDlg(22)
 {
@@ -21,7 +21,7 @@ void CManuallyDlg::CreateControls()
 
 void CManuallyDlg::SetInitialFocus()
 {
-    FocusAndSelectAll(Control(1000));
+    FocusWithWholeText(Control(1000));
 }
 
 std::unique_ptr<CExecute> CManuallyDlg::BuildExecute(const ExecuteOptions& options)

@@ -1,8 +1,8 @@
 #include "actions/text/RegularExpressionDlg.h"
 
 #include "actions/framework/StringTable.h"
-#include "actions/text/FocusEdit.h"
 #include "actions/text/ReplaceRegularExpressionExecute.h"
+#include "actions/text/WholeTextFocus.h"
 
 CRegularExpressionDlg::CRegularExpressionDlg() : CRenameDlg(101)
 {
@@ -21,7 +21,7 @@ void CRegularExpressionDlg::CreateControls()
 
 void CRegularExpressionDlg::SetInitialFocus()
 {
-    FocusAndSelectAll(Control(1000));
+    FocusWithWholeText(Control(1000));
 }
 
 std::unique_ptr<CExecute> CRegularExpressionDlg::BuildExecute(const ExecuteOptions& options)

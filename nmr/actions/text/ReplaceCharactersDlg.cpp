@@ -1,8 +1,8 @@
 #include "actions/text/ReplaceCharactersDlg.h"
 
 #include "actions/framework/StringTable.h"
-#include "actions/text/FocusEdit.h"
 #include "actions/text/ReplaceCharactersExecute.h"
+#include "actions/text/WholeTextFocus.h"
 
 CReplaceCharactersDlg::CReplaceCharactersDlg() : CRenameDlg(26)
 {
@@ -29,7 +29,7 @@ void CReplaceCharactersDlg::CreateControls()
 
 void CReplaceCharactersDlg::SetInitialFocus()
 {
-    FocusAndSelectAll(Control(1000));
+    FocusWithWholeText(Control(1000));
 }
 
 std::unique_ptr<CExecute> CReplaceCharactersDlg::BuildExecute(const ExecuteOptions& options)

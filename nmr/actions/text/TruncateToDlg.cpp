@@ -1,9 +1,9 @@
 #include "actions/text/TruncateToDlg.h"
 
 #include "actions/framework/StringTable.h"
-#include "actions/text/FocusEdit.h"
 #include "actions/text/TextPosition.h"
 #include "actions/text/TruncateToExecute.h"
+#include "actions/text/WholeTextFocus.h"
 
 #include <algorithm>
 
@@ -20,7 +20,7 @@ void CTruncateToDlg::CreateControls()
 
 void CTruncateToDlg::SetInitialFocus()
 {
-    FocusAndSelectAll(Control(1000));
+    FocusWithWholeText(Control(1000));
 }
 
 int CTruncateToDlg::KeepCount(const QString& keepText)
