@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// The rows of the file list: "Current name", "Change to" and the detail columns of the last
+// preview. A new preview of the same items only changes the columns after the first, so it is
+// announced as dataChanged on those columns and the view keeps its scroll position and selection.
+class FileListModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    struct Row {
+        QString name;       // column 0
+        QString changeTo;   // column 1
+        QStringList details;
+        int data = -1;      // index of a listed item; -1 for the contents of a listed folder
+    };
+
+    explicit FileListModel(QObject* parent = nullptr);
+
+    // Replaces every row and the detail column titles.
+    void SetRows(std::vector<Row> rows, const QStringList& detailTitles);
+    void Clear() { SetRows({}, {}); }
+
+    const Row& RowAt(int row) const { return rows.at(static_cast<std::size_t>(row)); }
+    const std::vector<Row>& Rows() const { return rows; }
+    const QStringList& DetailTitles() const { return detailTitles; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    bool SameItems(const std::vector<Row>& other, const QStringList& titles) const;
+
+    std::vector<Row> rows;
+    QStringList detailTitles;
+};

@@ -1,0 +1,401 @@
+#include "ui/ListDlg.h"
+
+#include "actions/framework/StringTable.h"
+#include "drawing/FolderDialog.h"
+#include "settings/Registry.h"
+#include "ui/FileListModel.h"
+#include "ui/MainDlg.h"
+#include "ui/OptionsSheet.h"
+
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeView>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int DetailColumnWidth = 120;
+
+template <class T>
+T* Tagged(T* control, int controlId)
+{
+    control->setProperty("controlId", controlId);
+    control->setObjectName(QStringLiteral("c%1").arg(controlId));
+    return control;
+}
+
+// The folder part of a path: everything before its last separator.
+QString FolderOf(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+QString NameOf(const QString& path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+// Appends the rows of one descriptor and, depth first, of its collected contents.
+bool AddRows(const CFileDescriptor& item, int data, bool showFiles, bool showFolders,
+             std::vector<FileListModel::Row>& rows, QMap<QString, QString>& nameToPath)
+{
+    if (static_cast<int>(rows.size()) >= CListDlg::MaxRows)
+        return false;
+    if ((item.isFolder && showFolders) || (!item.isFolder && showFiles)) {
+        FileListModel::Row row;
+        row.name = item.name;
+        if (item.newName != item.name)
+            row.changeTo = item.newName;
+        for (int i = 0; i < item.DetailCount(); ++i) {
+            const QString* value = item.DetailValue(i);
+            row.details << (value ? *value : QString());
+        }
+        row.data = data;
+        rows.push_back(std::move(row));
+        if (!nameToPath.contains(item.name))
+            nameToPath.insert(item.name, item.fullPath);
+    }
+    if (item.children)
+        for (const auto& child : *item.children)
+            if (!AddRows(*child, -1, showFiles, showFolders, rows, nameToPath))
+                return false;
+    return static_cast<int>(rows.size()) < CListDlg::MaxRows;
+}
+
+const QString LocatedInFolders = QStringLiteral(
+    "Some files could not be added.\nYou cannot add files that are located in folders that are already in the "
+    "list.\nThis would compromise the \"Process Subfolders\" feature.");
+
+} // namespace
+
+CListDlg::CListDlg(CMainDlg* mainWindow) : QWidget(mainWindow), owner(mainWindow)
+{
+    setProperty("controlId", static_cast<int>(TemplateDocked));
+    setObjectName(QStringLiteral("listPanel"));
+    setAcceptDrops(true);
+    chooseFiles = [](QWidget* parent, const QString& start) {
+        return QFileDialog::getOpenFileNames(parent, QString(), start);
+    };
+    chooseFolder = [](QWidget* parent, const QString& start) {
+        CFolderDialog dialog(QStringLiteral("Dialog Title"), start, parent, CFolderDialog::FileSystemFoldersOnly);
+        return dialog.DoModal() == CFolderDialog::Chosen ? dialog.GetFolderPath() : QString();
+    };
+    BuildControls();
+}
+
+void CListDlg::BuildControls()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    model = new FileListModel(this);
+    view = Tagged(new QTreeView(this), ListId);
+    view->setModel(model);
+    view->setRootIsDecorated(false);
+    view->setUniformRowHeights(true);
+    view->setItemsExpandable(false);
+    view->setAllColumnsShowFocus(true);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->header()->setStretchLastSection(false);
+    view->header()->setSectionsMovable(false);
+    layout->addWidget(view, 1);
+    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CListDlg::UpdateRemoveState);
+    connect(model, &QAbstractItemModel::modelReset, this, &CListDlg::UpdateRemoveState);
+
+    bottomBar = Tagged(new QFrame(this), BottomBarId);
+    bottomBar->setFrameShape(QFrame::StyledPanel);
+    auto* bar = new QHBoxLayout(bottomBar);
+    bar->setContentsMargins(6, 4, 6, 4);
+    struct Small {
+        int id;
+        const char* text;
+        const char* tip;
+        void (CListDlg::*command)();
+    };
+    const Small smallButtons[] = {
+        {OptionsId, "Options...", "Advanced Options", &CListDlg::ShowOptions},
+        {AddFilesId, "Add Files...", "Add File", &CListDlg::AddFiles},
+        {AddFolderId, "Add Folder...", "Add Folder", &CListDlg::AddFolder},
+        {RemoveId, "Remove", "Remove File/ Folder", &CListDlg::Remove},
+        {RemoveAllId, "Remove All", "Remove All", &CListDlg::RemoveAll},
+    };
+    for (const Small& small : smallButtons) {
+        auto* button = Tagged(new QToolButton(bottomBar), small.id);
+        button->setText(QString::fromLatin1(small.text));
+        button->setToolTip(QString::fromLatin1(small.tip));
+        bar->addWidget(button);
+        connect(button, &QToolButton::clicked, this, small.command);
+    }
+    auto* removeFiles = Tagged(new QPushButton(QStringLiteral("Remove Files from List"), bottomBar), RemoveFilesId);
+    removeFiles->hide();
+    bar->addStretch(1);
+    auto* detach = Tagged(new QPushButton(QStringLiteral("Detach"), bottomBar), DetachId);
+    detach->setAutoDefault(false);
+    detach->hide();
+    bar->addWidget(detach);
+    connect(detach, &QPushButton::clicked, owner, &CMainDlg::ToggleDetached);
+    auto* perform = Tagged(new QPushButton(QStringLiteral("Perform Renames"), bottomBar), PerformRenamesId);
+    QFont bold = perform->font();
+    bold.setWeight(QFont::Bold);
+    perform->setFont(bold);
+    perform->setAutoDefault(false);
+    bar->addWidget(perform);
+    connect(perform, &QPushButton::clicked, owner, &CMainDlg::PerformRenames);
+    layout->addWidget(bottomBar);
+    AfterRowsChanged();
+}
+
+QAbstractButton* CListDlg::Button(int controlId) const
+{
+    const auto buttons = findChildren<QAbstractButton*>();
+    for (QAbstractButton* button : buttons)
+        if (button->property("controlId").toInt() == controlId)
+            return button;
+    return nullptr;
+}
+
+int CListDlg::RowCount() const
+{
+    return model->rowCount();
+}
+
+// ---- rows ----
+
+void CListDlg::ShowPaths(const QStringList& paths)
+{
+    nameToPath.clear();
+    std::vector<FileListModel::Row> rows;
+    const int count = std::min<int>(paths.size(), MaxRows);
+    rows.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const QString name = NameOf(paths.at(i));
+        rows.push_back({name, name, {}, i});
+    }
+    model->SetRows(std::move(rows), {});
+    AfterRowsChanged();
+}
+
+void CListDlg::ShowItems(const DescriptorList& list, bool showFiles, bool showFolders)
+{
+    nameToPath.clear();
+    QStringList titles;
+    if (!list.empty() && list.front()->DetailTitles())
+        for (int i = 0; i < list.front()->DetailCount(); ++i)
+            titles << list.front()->DetailTitles()[i];
+    std::vector<FileListModel::Row> rows;
+    rows.reserve(std::min<std::size_t>(list.size(), MaxRows));
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (!AddRows(*list[i], static_cast<int>(i), showFiles, showFolders, rows, nameToPath))
+            break;
+
+    const int oldColumns = model->columnCount();
+    const int width0 = view->columnWidth(0);
+    const int width1 = view->columnWidth(1);
+    model->SetRows(std::move(rows), titles);
+    if (model->columnCount() != oldColumns || view->columnWidth(0) != width0) {
+        // A reset gives every column the default width; the first two keep theirs.
+        view->setColumnWidth(0, width0);
+        view->setColumnWidth(1, width1);
+        for (int column = 2; column < model->columnCount(); ++column)
+            view->setColumnWidth(column, DetailColumnWidth);
+    }
+    AfterRowsChanged();
+}
+
+void CListDlg::AfterRowsChanged()
+{
+    const bool any = model->rowCount() > 0;
+    if (QAbstractButton* perform = Button(PerformRenamesId))
+        perform->setEnabled(any);
+    owner->SetSaveListEnabled(any);
+    LayoutColumns();
+    UpdateRemoveState();
+}
+
+void CListDlg::UpdateRemoveState()
+{
+    const QModelIndexList selected = view->selectionModel()->selectedRows();
+    const bool removable = selected.size() == 1 && model->RowAt(selected.front().row()).data >= 0;
+    if (QAbstractButton* remove = Button(RemoveId))
+        remove->setEnabled(removable);
+}
+
+void CListDlg::SaveColumnWidths(Registry& root) const
+{
+    root.WriteInt(StringTable::Text(StringId::List1), view->columnWidth(0));
+    root.WriteInt(StringTable::Text(StringId::List2), view->columnWidth(1));
+}
+
+void CListDlg::ApplyFont(const QFont& font)
+{
+    listFont = font;
+    fontApplied = true;
+    view->setFont(font);
+}
+
+void CListDlg::LayoutColumns()
+{
+    const int client = view->viewport()->width();
+    if (!columnsSized && isVisible()) {
+        columnsSized = true;
+        Registry& root = owner->SettingsRoot();
+        const int list1 = root.ReadInt(StringTable::Text(StringId::List1));
+        if (list1 != -1) {
+            view->setColumnWidth(0, list1);
+            view->setColumnWidth(1, root.ReadInt(StringTable::Text(StringId::List2)));
+        } else {
+            const int each = (width() - 18 * fontMetrics().averageCharWidth() / 4) / 2 - 20;
+            view->setColumnWidth(0, each);
+            view->setColumnWidth(1, each);
+        }
+    }
+    if (model->columnCount() == 2 && client > 0) {
+        view->setColumnWidth(0, client / 2);
+        view->setColumnWidth(1, client - client / 2);
+    }
+}
+
+void CListDlg::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    LayoutColumns();
+}
+
+// ---- adding and removing ----
+
+void CListDlg::AddPaths(const QStringList& paths)
+{
+    bool anyRefused = false;
+    bool anyAdded = false;
+    for (const QString& path : paths) {
+        if (owner->AddPath(path))
+            anyAdded = true;
+        else
+            anyRefused = true;
+    }
+    if (anyRefused)
+        QMessageBox::warning(this, QStringLiteral("Alert"), LocatedInFolders);
+    if (anyAdded) {
+        lastDirectory = FolderOf(paths.constLast());
+        Refresh();
+    }
+}
+
+void CListDlg::AddFiles()
+{
+    const QStringList files = chooseFiles ? chooseFiles(this, lastDirectory) : QStringList();
+    if (!files.isEmpty())
+        AddPaths(files);
+}
+
+void CListDlg::AddFolder()
+{
+    const QString folder = chooseFolder ? chooseFolder(this, lastDirectory) : QString();
+    if (folder.isEmpty())
+        return;
+    if (owner->AddPath(folder)) {
+        lastDirectory = folder;
+        Refresh();
+    } else {
+        QMessageBox::warning(this, QStringLiteral("Alert"), LocatedInFolders);
+    }
+}
+
+void CListDlg::AddDroppedPaths(const QStringList& paths)
+{
+    if (!paths.isEmpty())
+        AddPaths(paths);
+}
+
+void CListDlg::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CListDlg::dropEvent(QDropEvent* event)
+{
+    QStringList paths;
+    const auto urls = event->mimeData()->urls();
+    for (const QUrl& url : urls)
+        if (url.isLocalFile()) {
+            QString path = url.toLocalFile();
+            while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+                path.chop(1);
+            paths << path;
+        }
+    event->acceptProposedAction();
+    AddDroppedPaths(paths);
+}
+
+void CListDlg::Remove()
+{
+    const QModelIndexList selected = view->selectionModel()->selectedRows();
+    if (selected.isEmpty())
+        return;
+    const auto found = nameToPath.constFind(model->RowAt(selected.front().row()).name);
+    if (found == nameToPath.constEnd())
+        return;
+    owner->RemovePath(found.value());
+    Refresh();
+}
+
+void CListDlg::RemoveAll()
+{
+    owner->RemoveAllPaths();
+    Refresh();
+}
+
+void CListDlg::ShowOptions()
+{
+    COptionsSheet sheet(owner->SettingsRoot(), this);
+    sheet.exec();
+}
+
+void CListDlg::Refresh()
+{
+    owner->PostPanelChanged();
+}
+
+// ---- docked or detached ----
+
+void CListDlg::SetDetached(bool detach)
+{
+    detached = detach;
+    setProperty("controlId", static_cast<int>(detach ? TemplateDetached : TemplateDocked));
+    if (detach) {
+        setParent(owner, Qt::Window);
+        setWindowTitle(QStringLiteral("Nomora 5"));
+    } else {
+        setParent(owner, Qt::Widget);
+    }
+    Button(AddFilesId)->setText(detach ? QStringLiteral("Add Files to List...") : QStringLiteral("Add Files..."));
+    Button(AddFolderId)->setText(detach ? QStringLiteral("Add Folder to List...") : QStringLiteral("Add Folder..."));
+    Button(DetachId)->setVisible(detach);
+}
+
+void CListDlg::closeEvent(QCloseEvent* event)
+{
+    // Closing the detached window docks it again; the rows stay.
+    if (detached) {
+        event->ignore();
+        owner->ToggleDetached();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
