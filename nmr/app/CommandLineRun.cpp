@@ -73,6 +73,8 @@ private:
     CRenameDlg* ChooseAction(Registry& root, QString& error);
     bool ApplySets(CRenameDlg& panel, Registry& root, QString& error);
     std::unique_ptr<CExecute> WithProgress(std::unique_ptr<CExecute> action);
+    // On a terminal, unless confirmations are asked there: they would mix with the progress line.
+    bool ShowsProgress() const { return io.errIsTerminal && !(io.terminalInput && !options.yes); }
 
     const CommandLineOptions& options;
     CommandLineStreams& io;
@@ -141,7 +143,7 @@ bool Run::ApplySets(CRenameDlg& panel, Registry& root, QString& error)
 
 std::unique_ptr<CExecute> Run::WithProgress(std::unique_ptr<CExecute> action)
 {
-    if (!io.errIsTerminal)
+    if (!ShowsProgress())
         return std::make_unique<CProgressExecute>(std::move(action), nullptr);
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
@@ -194,8 +196,8 @@ int Run::Execute()
         action = WithProgress(std::move(action));
         action->SetInteraction(&interaction);
         action->Execute(options.paths, options.listFile);
-        if (io.errIsTerminal) {
-            io.err << "\r\033[K";
+        if (ShowsProgress()) {
+            io.err << "\r\033[K"; // clears the progress line
             io.err.flush();
         }
     }
