@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -78,6 +79,58 @@ QFrame* Bar(QWidget* parent, int controlId)
     return bar;
 }
 
+// Answers the questions of a preview running on the worker thread by asking, on the window's
+// thread, whoever answers the window's own questions. Once the window closes every question is
+// skipped.
+class WorkerInteraction final : public RenameInteraction {
+public:
+    WorkerInteraction(QObject* window, RenameInteraction** target, std::atomic<bool>& shuttingDown)
+        : window(window), target(target), shuttingDown(shuttingDown)
+    {
+    }
+
+    RenameAnswer ConfirmRename(const ConfirmRequest& request) override
+    {
+        RenameAnswer answer{ChoiceSkip, {}};
+        OnWindowThread([&] { answer = (*target)->ConfirmRename(request); });
+        return answer;
+    }
+    RenameAnswer ResolveMoveError(MoveErrorKind kind, const QString& oldPath, const QString& computedName) override
+    {
+        RenameAnswer answer{ChoiceSkip, {}};
+        OnWindowThread([&] { answer = (*target)->ResolveMoveError(kind, oldPath, computedName); });
+        return answer;
+    }
+    int ReportOsError(const QString& path, int code, const QString& title, const QString& message) override
+    {
+        int answer = ChoiceSkip;
+        OnWindowThread([&] { answer = (*target)->ReportOsError(path, code, title, message); });
+        return answer;
+    }
+    bool WarnIncomplete() override
+    {
+        bool answer = false;
+        OnWindowThread([&] { answer = (*target)->WarnIncomplete(); });
+        return answer;
+    }
+
+private:
+    template <class Ask>
+    void OnWindowThread(Ask ask)
+    {
+        if (shuttingDown)
+            return;
+        QMetaObject::invokeMethod(window, [&] {
+            if (!shuttingDown)
+                ask();
+        }, Qt::BlockingQueuedConnection);
+    }
+
+    QObject* window;
+    RenameInteraction** target;
+    std::atomic<bool>& shuttingDown;
+};
+
 } // namespace
 
 // ---- construction ----
@@ -101,6 +154,7 @@ CMainDlg::CMainDlg(Mode windowMode, const QString& droplet, const QStringList& p
     : QDialog(owner), mode(windowMode), itemPaths(paths), dropletPath(droplet)
 {
     ownInteraction = std::make_unique<DialogInteraction>(this);
+    workerInteraction = std::make_unique<WorkerInteraction>(this, &interaction, shuttingDown);
     trailingRefresh.setSingleShot(true);
     trailingRefresh.setInterval(TrailingRefreshMs);
     connect(&trailingRefresh, &QTimer::timeout, this, &CMainDlg::RefreshPreview);
@@ -127,6 +181,8 @@ CMainDlg::CMainDlg(Mode windowMode, const QString& droplet, const QStringList& p
 
 CMainDlg::~CMainDlg()
 {
+    closing = true;
+    WaitForBackgroundPreview();
     previewAction.reset();
     RestoreUserSettings();
     catalogue.reset();
@@ -142,7 +198,8 @@ void CMainDlg::Initialize()
 {
     setWindowTitle(QStringLiteral("Nomora 5"));
     setSizeGripEnabled(true);
-    settingsRoot = std::make_unique<Registry>(RootName);
+    databasePath = Registry::DefaultDatabasePath();
+    settingsRoot = std::make_unique<Registry>(RootName, databasePath);
 
     bool abandon = false;
     if (mode != Mode::Normal)
@@ -530,6 +587,11 @@ void CMainDlg::RefreshPreview()
     trailingRefresh.stop();
     if (!catalogue || closing)
         return;
+    if (previewRunning) {
+        // The worker's result would be stale; the refresh runs again when it reports back.
+        refreshAfterPreview = true;
+        return;
+    }
     ReadControls();
     if (MultiStepShown()) {
         PreviewChain();
@@ -537,7 +599,9 @@ void CMainDlg::RefreshPreview()
     }
     DescriptorList list;
     std::unique_ptr<CExecute> action = currentPanel ? BuildAction(*currentPanel, CurrentSettings()) : nullptr;
-    if (action) {
+    if (action && itemPaths.size() >= BackgroundPreviewItems) {
+        StartBackgroundPreview(std::move(action));
+    } else if (action) {
         action->Preview(itemPaths, list, true);
         listPanel->ShowItems(list, processFiles != 0, processFolders != 0);
         previewAction = std::move(action);
@@ -545,6 +609,67 @@ void CMainDlg::RefreshPreview()
         BuildPlainList(itemPaths, list);
         listPanel->ShowItems(list, processFiles != 0, processFolders != 0);
     }
+}
+
+// Collecting a long list reads every item's status from disk; the window stays usable meanwhile.
+// The worker reads the settings through a connection of its own.
+void CMainDlg::StartBackgroundPreview(std::unique_ptr<CExecute> action)
+{
+    previewRunning = true;
+    workerDone = false;
+    runningAction = std::move(action);
+    runningAction->SetInteraction(workerInteraction.get());
+    runningList.clear();
+    const QStringList paths = itemPaths;
+    CExecute* worker = runningAction.get();
+    previewThread = std::thread([this, worker, paths, database = databasePath] {
+        {
+            Registry root(RootName, database);
+            worker->settings = &root;
+            worker->Preview(paths, runningList, true);
+            worker->settings = nullptr;
+        }
+        workerDone = true;
+        QMetaObject::invokeMethod(this, &CMainDlg::FinishBackgroundPreview, Qt::QueuedConnection);
+    });
+}
+
+void CMainDlg::FinishBackgroundPreview()
+{
+    if (!previewRunning || !workerDone)
+        return;
+    previewThread.join();
+    previewRunning = false;
+    runningAction->settings = &CurrentSettings();
+    runningAction->SetInteraction(interaction);
+    if (closing) {
+        runningList.clear();
+        runningAction.reset();
+        return;
+    }
+    if (!refreshAfterPreview)
+        listPanel->ShowItems(runningList, processFiles != 0, processFolders != 0);
+    runningList.clear();
+    previewAction = std::move(runningAction);
+    if (refreshAfterPreview) {
+        refreshAfterPreview = false;
+        RefreshPreview();
+    }
+}
+
+void CMainDlg::WaitForBackgroundPreview()
+{
+    if (!previewThread.joinable())
+        return;
+    shuttingDown = true;
+    // A question the worker is waiting on is answered (skipped) by this thread's event loop.
+    while (!workerDone)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (previewThread.joinable())
+        previewThread.join();
+    previewRunning = false;
+    runningList.clear();
+    runningAction.reset();
 }
 
 void CMainDlg::PreviewChain()

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "actions/framework/PanelOwner.h"
+#include "engine/FileDescriptor.h"
 
 #include <QDialog>
+#include <atomic>
+#include <thread>
 #include <QFont>
 #include <QString>
 #include <QTimer>
@@ -91,8 +94,12 @@ public:
     void SelectFont();
     void ShowAbout();
     void ToggleMultiStep();
-    // Runs the preview now (the answer to the panel-changed message).
+    // Runs the preview now (the answer to the panel-changed message). A long list is previewed
+    // on a worker thread and shown when it is done; PreviewPending tells whether one is running.
     void RefreshPreview();
+    bool PreviewPending() const { return previewRunning || refreshQueued; }
+    // Lists of at least this many items are previewed on the worker thread.
+    static constexpr int BackgroundPreviewItems = 2000;
 
     // ---- what the window shows ----
     Mode GetMode() const { return mode; }
@@ -141,6 +148,9 @@ private:
     void PlaceDetachedList();
     void UpdateMultiStepCaption();
     void PreviewChain();
+    void StartBackgroundPreview(std::unique_ptr<CExecute> action);
+    void FinishBackgroundPreview();
+    void WaitForBackgroundPreview();
     void RunChain();
     bool WriteDropletTo(const QString& path);
     QString AskSavePath(const QString& filter, const QString& suffix);
@@ -164,6 +174,18 @@ private:
     // Index of the step shown while the multi-step interface is on; the step list sets it.
     int selectedStep = 0;
     bool dropletLoaded = true;
+
+    // The preview running on the worker thread: its action and the list it fills belong to the
+    // worker until it reports back.
+    std::thread previewThread;
+    std::unique_ptr<CExecute> runningAction;
+    DescriptorList runningList;
+    std::unique_ptr<RenameInteraction> workerInteraction;
+    std::atomic<bool> shuttingDown{false};
+    std::atomic<bool> workerDone{false};
+    bool previewRunning = false;
+    bool refreshAfterPreview = false;
+    QString databasePath;
 
     std::unique_ptr<RenameInteraction> ownInteraction;
     RenameInteraction* interaction = nullptr;

@@ -473,6 +473,41 @@ TEST_F(MainWindow, OnlyTheFirstThousandRowsAreShown)
     EXPECT_EQ(window->ItemPaths().size(), 1500);
 }
 
+TEST_F(MainWindow, LongListsArePreviewedInTheBackgroundAndShowTheLatestValues)
+{
+    QStringList paths;
+    for (int i = 0; i < CMainDlg::BackgroundPreviewItems + 500; ++i) {
+        const QString name = QStringLiteral("g%1.txt").arg(i, 5, 10, QLatin1Char('0'));
+        tree.AddFile(name);
+        paths << tree.Path(name);
+    }
+    CRenameDlg::SetClock([] { return quint64(1000); });
+    auto window = Open(paths);
+    TypeAddText(*window, QStringLiteral("bg_"));
+    // Typing again while the worker runs: only the last text may end up in the list.
+    QTest::keyClicks(PanelEdit(*window, AddEditId), QStringLiteral("2_"));
+    EXPECT_TRUE(ProcessUntil([&] { return !window->PreviewPending() && Column(*window, 1).value(0) == QStringLiteral("bg_2_g00000.txt"); }))
+        << Column(*window, 1).value(0).toStdString();
+    EXPECT_EQ(window->ListPanel()->RowCount(), CListDlg::MaxRows);
+    EXPECT_EQ(Column(*window, 1).value(999), QStringLiteral("bg_2_g00999.txt"));
+}
+
+TEST_F(MainWindow, ClosingWhileABackgroundPreviewRunsIsSafe)
+{
+    QStringList paths;
+    for (int i = 0; i < CMainDlg::BackgroundPreviewItems + 500; ++i) {
+        const QString name = QStringLiteral("h%1.txt").arg(i, 5, 10, QLatin1Char('0'));
+        tree.AddFile(name);
+        paths << tree.Path(name);
+    }
+    auto window = Open(paths);
+    window->RefreshPreview();
+    EXPECT_TRUE(window->PreviewPending());
+    window->reject();
+    window.reset();
+    EXPECT_EQ(tree.Names().size(), paths.size());
+}
+
 TEST_F(MainWindow, OptionsSheetWritesQuitAndConfirm)
 {
     auto window = Open({});
