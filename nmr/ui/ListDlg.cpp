@@ -12,6 +12,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -120,7 +121,8 @@ void CListDlg::BuildControls()
     bottomBar = Tagged(new QFrame(this), BottomBarId);
     bottomBar->setFrameShape(QFrame::StyledPanel);
     auto* bar = new QHBoxLayout(bottomBar);
-    bar->setContentsMargins(6, 4, 6, 4);
+    bar->setContentsMargins(4, 4, 4, 4);
+    bar->setSpacing(2);
     struct Small {
         int id;
         const char* text;
@@ -138,6 +140,7 @@ void CListDlg::BuildControls()
         auto* button = Tagged(new QToolButton(bottomBar), small.id);
         button->setText(QString::fromLatin1(small.text));
         button->setToolTip(QString::fromLatin1(small.tip));
+        button->setAutoRaise(true);
         bar->addWidget(button);
         connect(button, &QToolButton::clicked, this, small.command);
     }
@@ -153,6 +156,7 @@ void CListDlg::BuildControls()
     QFont bold = perform->font();
     bold.setWeight(QFont::Bold);
     perform->setFont(bold);
+    perform->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(perform->text()) + 24);
     perform->setAutoDefault(false);
     bar->addWidget(perform);
     connect(perform, &QPushButton::clicked, owner, &CMainDlg::PerformRenames);

@@ -41,7 +41,7 @@ namespace {
 
 constexpr int DefaultWidth = 980;
 constexpr int DefaultHeight = 540;
-constexpr int LeftColumnWidth = 440;
+constexpr int LeftColumnWidth = 410;
 // A parameter change that the panels' 50 ms suppression swallowed is previewed this long after
 // the last change, so the list never shows the result of an older value.
 constexpr int TrailingRefreshMs = 80;
@@ -363,7 +363,8 @@ void CMainDlg::BuildControls()
 
     processBar = Bar(leftColumn, ProcessBarId);
     auto* process = new QHBoxLayout(processBar);
-    process->setContentsMargins(8, 4, 8, 4);
+    process->setContentsMargins(6, 4, 4, 4);
+    process->setSpacing(4);
     process->addWidget(new QLabel(QStringLiteral("Process:"), processBar));
     filesCheck = Tagged(new QCheckBox(QStringLiteral("Files"), processBar), FilesId);
     foldersCheck = Tagged(new QCheckBox(QStringLiteral("Folders"), processBar), FoldersId);
@@ -400,8 +401,8 @@ void CMainDlg::BuildControls()
     listPanel = new CListDlg(this);
     outer->addWidget(listPanel, 1);
 
+    // The width follows from the layout: the left-hand controls plus what the list panel needs.
     setMinimumHeight(DefaultHeight);
-    setMinimumWidth(leftColumn->width() + 300);
 }
 
 void CMainDlg::FillCategoryCombo()
@@ -960,12 +961,10 @@ void CMainDlg::ApplyDetached()
     if (listDetached) {
         outer->removeWidget(listPanel);
         listPanel->SetDetached(true);
-        setMinimumWidth(leftColumn->width());
     } else {
         listPanel->SetDetached(false);
         outer->addWidget(listPanel, 1);
         listPanel->show();
-        setMinimumWidth(leftColumn->width() + 300);
     }
 }
 

@@ -180,6 +180,46 @@ TEST_F(MainWindow, PerformRenamesRenamesOnDiskAfterConfirmationAndCloses)
     EXPECT_EQ(window->result(), 1);
 }
 
+TEST_F(MainWindow, DuplicateAnsweredWithAddNumberAndRenameKeepsBothFiles)
+{
+    WriteRootInt(QStringLiteral("confirm"), 0);
+    tree.AddFile(QStringLiteral("b.txt"), "new");
+    tree.AddFile(QStringLiteral("x_b.txt"), "old");
+    answers.Script(ChoiceAddNumberAndRename);
+    auto window = Open(Paths({QStringLiteral("b.txt")}));
+    TypeAddText(*window, QStringLiteral("x_"));
+    QTest::mouseClick(ListButton(*window, CListDlg::PerformRenamesId), Qt::LeftButton);
+
+    ASSERT_EQ(answers.Questions().size(), 1u);
+    EXPECT_EQ(answers.Questions()[0].kind, ScriptedInteraction::Kind::MoveError);
+    EXPECT_EQ(answers.Questions()[0].moveError, MoveErrorKind::Duplicate);
+    const QStringList names = tree.Names();
+    ASSERT_EQ(names.size(), 2);
+    EXPECT_FALSE(names.contains(QStringLiteral("b.txt")));
+    EXPECT_EQ(tree.Read(QStringLiteral("x_b.txt")), "old");
+    const QString numbered = names.at(names.indexOf(QStringLiteral("x_b.txt")) == 0 ? 1 : 0);
+    EXPECT_TRUE(numbered.startsWith(QStringLiteral("x_b"))) << numbered.toStdString();
+    EXPECT_EQ(tree.Read(numbered), "new");
+}
+
+TEST_F(MainWindow, MultiStepButtonStartsAChainFromTheCurrentActionAndEndsIt)
+{
+    tree.AddFile(QStringLiteral("a.txt"));
+    auto window = Open(Paths({QStringLiteral("a.txt")}));
+    TypeAddText(*window, QStringLiteral("m_"));
+    auto* button = qobject_cast<QAbstractButton*>(window->Control(CMainDlg::MultiStepId));
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(button->text(), QStringLiteral("Hide Multi-Step Interface"));
+    ASSERT_EQ(window->SettingsRoot().ChildCount(), 1);
+    EXPECT_EQ(window->SettingsRoot().Child(0)->ReadString(QStringLiteral("lastSelection")), AddAtBeginning);
+    EXPECT_EQ(window->SettingsRoot().Child(0)->ReadString(QStringLiteral("AddAtBegin_add")), QStringLiteral("m_"));
+    EXPECT_EQ(Column(*window, 1), QStringList{QStringLiteral("m_a.txt")});
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(button->text(), QStringLiteral("Show Multi-Step Interface"));
+    EXPECT_EQ(window->SettingsRoot().ChildCount(), 0);
+}
+
 TEST_F(MainWindow, WithQuitOffTheListIsEmptyAfterRenamingAndTheWindowStays)
 {
     WriteRootInt(QStringLiteral("quit"), 0);
