@@ -83,6 +83,12 @@ MoveOutcome MoveWithoutOverwrite(const QString& oldPath, const QString& newName)
     if (slash < 0)
         return Failure(ENOENT);
     const QString oldName = oldPath.mid(slash + 1);
+    // A move onto its own name overwrites nothing: it succeeds when the item is there, as
+    // rename(2) does, instead of failing as a taken name.
+    if (newName == oldName) {
+        struct stat status;
+        return lstat(EncodeName(oldPath).constData(), &status) == 0 ? MoveOutcome{} : Failure(errno);
+    }
     const QByteArray from = EncodeName(oldPath);
     const QByteArray to = EncodeName(oldPath.left(slash + 1) + newName);
 

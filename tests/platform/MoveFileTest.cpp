@@ -68,6 +68,11 @@ TEST(MoveWithoutOverwrite, NeverReplacesAndReportsTheKind)
          {"a.txt", "b.txt", "d/", "d/inner.txt", "e/"}},
         {"vanished item", "gone.txt", "x.txt", MoveError::Other, ENOENT,
          {"a.txt", "b.txt", "d/", "d/inner.txt", "e/"}},
+        // A confirmed but unedited manual rename asked the duplicate question about the item itself.
+        {"onto its own name", "a.txt", "a.txt", MoveError::None, 0,
+         {"a.txt", "b.txt", "d/", "d/inner.txt", "e/"}},
+        {"vanished item onto its own name", "gone.txt", "gone.txt", MoveError::Other, ENOENT,
+         {"a.txt", "b.txt", "d/", "d/inner.txt", "e/"}},
     };
     for (const Row& row : rows) {
         TempTree tree;

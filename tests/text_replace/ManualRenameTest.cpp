@@ -74,6 +74,22 @@ TEST(ManualRename, EveryItemIsAskedAndTheAnswersRename)
     EXPECT_EQ(SelectedInDialog(questions[2]), QStringLiteral("notes.txt"));
 }
 
+// An unedited name used to fail as taken by the item itself and raise the duplicate question.
+TEST(ManualRename, RenameAllWithNamesLeftAsTheyAreAsksNothingMore)
+{
+    SettingsNodes nodes;
+    ActionRunner runner;
+    auto node = nodes.NodeFor(Action, 1, {{"new", ""}});
+    TempTree tree;
+    tree.AddFile(QStringLiteral("a.txt"), "a");
+    tree.AddFile(QStringLiteral("b.txt"), "b");
+    runner.interaction.Script(ChoiceRenameAll); // null name: the proposed one, unchanged
+
+    EXPECT_EQ(runner.Run(Action, *node, tree.Root()), (QStringList{"a.txt", "b.txt"}));
+    ASSERT_EQ(runner.interaction.Questions().size(), 1u);
+    EXPECT_EQ(runner.interaction.Questions()[0].kind, ScriptedInteraction::Kind::Confirm);
+}
+
 TEST(ManualRename, TheDialogSelectsTheTextInsideThePartOrTheWholeName)
 {
     const struct {
