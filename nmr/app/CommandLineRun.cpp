@@ -2,6 +2,7 @@
 
 #include "actions/framework/ActionTable.h"
 #include "actions/framework/Catalogue.h"
+#include "actions/framework/ChainRunner.h"
 #include "actions/framework/RenameDlg.h"
 #include "actions/framework/StringTable.h"
 #include "app/CommandLineOptions.h"
@@ -72,6 +73,19 @@ private:
     bool SeedFromDroplet(Registry& root);
     CRenameDlg* ChooseAction(Registry& root, QString& error);
     bool ApplySets(CRenameDlg& panel, Registry& root, QString& error);
+    // A droplet with steps: the chain renames each item once, to the result of all steps.
+    int ExecuteChain(Registry& root, const ChainRunner::Options& flags, TerminalInteraction& interaction);
+    int Finish(const TerminalInteraction& interaction) const
+    {
+        return interaction.Problems() > 0 ? StatusProblems : StatusDone;
+    }
+    void ClearProgressLine()
+    {
+        if (ShowsProgress()) {
+            io.err << "\r\033[K";
+            io.err.flush();
+        }
+    }
     std::unique_ptr<CExecute> WithProgress(std::unique_ptr<CExecute> action);
     // On a terminal, unless confirmations are asked there: they would mix with the progress line.
     bool ShowsProgress() const { return io.errIsTerminal && !(io.terminalInput && !options.yes); }
@@ -95,11 +109,6 @@ CRenameDlg* Run::ChooseAction(Registry& root, QString& error)
         name = root.ReadString(StringId::LastSelection);
         if (name.isEmpty())
             name = ActionTable::DefaultActionName();
-        // Steps of a multi-step droplet plug in here once chains run without the window; until
-        // then the root's action runs.
-        if (root.ChildCount() > 0)
-            io.err << "Nmr: " << options.droplet << ": its " << root.ChildCount()
-                   << " steps are not run here; its action \"" << name << "\" runs alone\n";
     }
     CRenameDlg* panel = catalogue.FindActionByName(name);
     if (!panel)
@@ -167,6 +176,14 @@ int Run::Execute()
     if (fromDroplet && !SeedFromDroplet(root))
         return StatusBadUsage;
 
+    const int files = ProcessFlag(options.files, root, StringId::Files, fromDroplet, 1);
+    const int folders = ProcessFlag(options.folders, root, StringId::Folders, fromDroplet, 1);
+    const int subfolders = ProcessFlag(options.subfolders, root, StringId::Subfolders, fromDroplet, 0);
+    const int confirm = root.ReadInt(StringId::Confirm) != 0 ? 1 : 0;
+    TerminalInteraction interaction(options.yes ? nullptr : io.terminalInput, io.err, options.onDuplicate);
+    if (fromDroplet && root.ChildCount() > 0)
+        return ExecuteChain(root, {files, folders, subfolders, confirm, &interaction}, interaction);
+
     QString error;
     CRenameDlg* panel = ChooseAction(root, error);
     if (!panel)
@@ -176,16 +193,11 @@ int Run::Execute()
         return BadUsage(error);
     panel->Load(root);
 
-    const int files = ProcessFlag(options.files, root, StringId::Files, fromDroplet, 1);
-    const int folders = ProcessFlag(options.folders, root, StringId::Folders, fromDroplet, 1);
-    const int subfolders = ProcessFlag(options.subfolders, root, StringId::Subfolders, fromDroplet, 0);
-    const int confirm = root.ReadInt(StringId::Confirm) != 0 ? 1 : 0;
     std::unique_ptr<CExecute> action = panel->CreateExecute(files, folders, subfolders, confirm);
     if (!action)
         return BadUsage(QStringLiteral("\"") + panel->GetActionName() +
                         QStringLiteral("\" lacks a value it needs; set it with --set"));
 
-    TerminalInteraction interaction(options.yes ? nullptr : io.terminalInput, io.err, options.onDuplicate);
     if (options.preview) {
         action->SetInteraction(&interaction);
         DescriptorList list;
@@ -196,12 +208,41 @@ int Run::Execute()
         action = WithProgress(std::move(action));
         action->SetInteraction(&interaction);
         action->Execute(options.paths, options.listFile);
-        if (ShowsProgress()) {
-            io.err << "\r\033[K"; // clears the progress line
-            io.err.flush();
-        }
+        ClearProgressLine();
     }
-    return interaction.Problems() > 0 ? StatusProblems : StatusDone;
+    return Finish(interaction);
+}
+
+int Run::ExecuteChain(Registry& root, const ChainRunner::Options& flags, TerminalInteraction& interaction)
+{
+    ChainRunner chain(root, catalogue, flags);
+    for (const ChainRunner::LeftOut& step : chain.LeftOutSteps()) {
+        // Renaming with a part of the chain nobody chose is worse than not renaming.
+        if (step.unknownAction)
+            return BadUsage(QStringLiteral("%1: step %2 names an unknown action \"%3\"")
+                                .arg(options.droplet)
+                                .arg(step.step + 1)
+                                .arg(step.actionName));
+        // The window leaves such a step out of its preview and its run alike.
+        io.err << "Nmr: " << options.droplet << ": step " << step.step + 1 << " (\"" << step.actionName
+               << "\") lacks a value it needs and is left out\n";
+    }
+    if (chain.Empty())
+        return BadUsage(options.droplet + QStringLiteral(": none of its steps can run"));
+
+    if (options.preview) {
+        DescriptorList list;
+        // Detail columns of the first step, as the window shows them when it opens the droplet.
+        chain.Preview(options.paths, list, 0);
+        PrintPreview(list, flags.processFiles, flags.processFolders, io.out);
+        io.out.flush();
+    } else {
+        chain.Run(options.paths, options.listFile,
+                  [this](std::unique_ptr<CExecute> last) { return WithProgress(std::move(last)); });
+        ClearProgressLine();
+    }
+    io.err.flush();
+    return Finish(interaction);
 }
 
 } // namespace

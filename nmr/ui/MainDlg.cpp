@@ -13,6 +13,7 @@
 #include "ui/DropletDlg.h"
 #include "ui/ListDlg.h"
 #include "ui/MessageBoxErrorReporter.h"
+#include "ui/MultiStepDlg.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -227,6 +228,7 @@ void CMainDlg::Initialize()
     saveButton->setVisible(droplet);
     UpdateMultiStepCaption();
     RefreshSteps();
+    ApplyMultiStepPanel(false);
 
     Registry& node = CurrentSettings();
     const QString last = node.ReadString(Key(StringId::LastSelection));
@@ -313,6 +315,11 @@ void CMainDlg::BuildControls()
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
+
+    // The step panel takes a strip at the left while the multi-step interface is shown.
+    multiStepPanel = new CMultiStepDlg(this);
+    multiStepPanel->hide();
+    outer->addWidget(multiStepPanel);
 
     leftColumn = new QWidget(this);
     leftColumn->setFixedWidth(LeftColumnWidth);
@@ -535,9 +542,11 @@ int CMainDlg::Confirm() const
 
 Registry& CMainDlg::CurrentSettings()
 {
-    if (MultiStepShown())
-        return *settingsRoot->Child(std::clamp(selectedStep, 0, settingsRoot->ChildCount() - 1));
-    return *settingsRoot;
+    if (!MultiStepShown())
+        return *settingsRoot;
+    Registry* step = multiStepPanel ? multiStepPanel->CurrentStep() : nullptr;
+    // Before the step list is filled the first step stands for the selection.
+    return step ? *step : *settingsRoot->Child(0);
 }
 
 bool CMainDlg::MultiStepShown() const
@@ -558,10 +567,28 @@ std::unique_ptr<CExecute> CMainDlg::BuildAction(CRenameDlg& panel, Registry& nod
     return action;
 }
 
-void CMainDlg::SaveCurrentPanel()
+void CMainDlg::SaveCurrentPanel(Registry& node)
 {
     if (currentPanel)
-        BuildAction(*currentPanel, CurrentSettings());
+        BuildAction(*currentPanel, node);
+}
+
+void CMainDlg::SaveCurrentPanel()
+{
+    SaveCurrentPanel(CurrentSettings());
+}
+
+void CMainDlg::ReloadCurrentPanel()
+{
+    if (!currentPanel)
+        return;
+    currentPanel->Load(CurrentSettings());
+    currentPanel->MembersToControls();
+}
+
+ChainRunner::Options CMainDlg::ChainOptions() const
+{
+    return {processFiles, processFolders, processSubfolders, Confirm(), interaction};
 }
 
 // ---- preview ----
@@ -677,26 +704,14 @@ void CMainDlg::PreviewChain()
 {
     SaveCurrentPanel();
     DescriptorList list;
-    for (int i = 0; i < settingsRoot->ChildCount(); ++i) {
-        Registry& step = *settingsRoot->Child(i);
-        CRenameDlg* panel = catalogue->FindActionByName(step.ReadString(Key(StringId::LastSelection)));
-        if (!panel)
-            continue;
-        panel->Load(step);
-        panel->MembersToControls();
-        std::unique_ptr<CExecute> action = panel->CreateExecute(processFiles, processFolders, processSubfolders, Confirm());
-        if (!action)
-            continue;
-        action->SetInteraction(interaction);
-        action->Preview(itemPaths, list, i == selectedStep);
+    {
+        ChainRunner chain(*settingsRoot, *catalogue, ChainOptions());
+        chain.Preview(itemPaths, list, std::max(multiStepPanel->SelectedRow(), 0));
     }
     if (list.empty())
         BuildPlainList(itemPaths, list);
     listPanel->ShowItems(list, processFiles != 0, processFolders != 0);
-    if (currentPanel) {
-        currentPanel->Load(CurrentSettings());
-        currentPanel->MembersToControls();
-    }
+    ReloadCurrentPanel();
 }
 
 // ---- commands ----
@@ -728,31 +743,11 @@ void CMainDlg::PerformRenames()
 void CMainDlg::RunChain()
 {
     SaveCurrentPanel();
-    std::vector<std::unique_ptr<CExecute>> actions;
-    for (int i = 0; i < settingsRoot->ChildCount(); ++i) {
-        Registry& step = *settingsRoot->Child(i);
-        CRenameDlg* panel = catalogue->FindActionByName(step.ReadString(Key(StringId::LastSelection)));
-        if (!panel)
-            continue;
-        panel->Load(step);
-        std::unique_ptr<CExecute> action = panel->CreateExecute(processFiles, processFolders, processSubfolders, Confirm());
-        if (!action)
-            continue;
-        action->SetInteraction(interaction);
-        actions.push_back(std::move(action));
+    {
+        ChainRunner chain(*settingsRoot, *catalogue, ChainOptions());
+        chain.Run(itemPaths);
     }
-    if (actions.size() == 1) {
-        actions.front()->Execute(itemPaths);
-    } else if (actions.size() > 1) {
-        DescriptorList list;
-        for (std::size_t i = 0; i + 1 < actions.size(); ++i)
-            actions[i]->Preview(itemPaths, list, false);
-        actions.back()->RunList(list);
-    }
-    if (currentPanel) {
-        currentPanel->Load(CurrentSettings());
-        currentPanel->MembersToControls();
-    }
+    ReloadCurrentPanel();
 }
 
 QString CMainDlg::AskSavePath(const QString& filter, const QString& suffix)
@@ -839,17 +834,19 @@ void CMainDlg::ToggleMultiStep()
     ReadControls();
     if (MultiStepShown()) {
         settingsRoot->RemoveAllChildren();
-        selectedStep = 0;
+        // The root's own values are the ones in use again.
+        ReloadCurrentPanel();
     } else {
         SaveCurrentPanel();
         if (settingsRoot->ChildCount() == 0) {
+            // The chain starts with the current single action.
             auto* first = new Registry(settingsRoot.get(), QStringLiteral("0")); // owned by the root
             settingsRoot->CopyValuesTo(*first);
         }
-        selectedStep = 0;
     }
     RefreshSteps();
     UpdateMultiStepCaption();
+    ApplyMultiStepPanel(true);
     RefreshPreview();
 }
 
@@ -859,14 +856,31 @@ void CMainDlg::UpdateMultiStepCaption()
                                               : QStringLiteral("Show Multi-Step Interface"));
 }
 
-// The step list of the multi-step panel is refilled here once that panel exists; until then the
-// chain is run and previewed with the first step selected.
 void CMainDlg::RefreshSteps()
 {
-    if (settingsRoot->ChildCount() == 0)
-        selectedStep = 0;
-    else
-        selectedStep = std::clamp(selectedStep, 0, settingsRoot->ChildCount() - 1);
+    multiStepPanel->RefreshSteps();
+}
+
+void CMainDlg::ApplyMultiStepPanel(bool grow)
+{
+    const bool shown = MultiStepShown();
+    if (multiStepPanel->isHidden() != shown)
+        return;
+    const QRect before = geometry();
+    const int strip = multiStepPanel->StripWidth();
+    multiStepPanel->setVisible(shown);
+    layout()->activate(); // the minimum width follows the panel
+    if (!grow)
+        return;
+    QRect after = before;
+    after.setLeft(before.left() + (shown ? -strip : strip));
+    setGeometry(after);
+}
+
+void CMainDlg::ShowCurrentStep()
+{
+    if (MultiStepShown())
+        SelectActionByName(CurrentSettings().ReadString(Key(StringId::LastSelection)));
 }
 
 void CMainDlg::SetSaveListEnabled(bool enabled)
@@ -947,11 +961,12 @@ void CMainDlg::ToggleDetached()
     }
     listDetached = listDetached ? 0 : 1;
     ApplyDetached();
+    const int strip = multiStepPanel->isHidden() ? 0 : multiStepPanel->StripWidth();
     if (listDetached) {
-        resize(leftColumn->width(), height());
+        resize(leftColumn->width() + strip, height());
         PlaceDetachedList();
     } else {
-        resize(DefaultWidth, height());
+        resize(DefaultWidth + strip, height());
     }
 }
 

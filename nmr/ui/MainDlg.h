@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actions/framework/ChainRunner.h"
 #include "actions/framework/PanelOwner.h"
 #include "engine/FileDescriptor.h"
 
@@ -17,6 +18,7 @@
 class Catalogue;
 class CExecute;
 class CListDlg;
+class CMultiStepDlg;
 class CRenameDlg;
 class QCheckBox;
 class QComboBox;
@@ -69,7 +71,7 @@ public:
     // The font dialog of "Select Font..."; an empty family cancels.
     std::function<QString(QWidget*, const QFont&)> chooseFontFamily;
 
-    // ---- operations of the list panel (and of a later multi-step panel) ----
+    // ---- operations of the list and multi-step panels ----
     // Appends path unless it is listed, lies inside a listed folder or is a folder holding a
     // listed item; a refused path shows the "parent folders" box and gives false.
     bool AddPath(const QString& path);
@@ -80,6 +82,12 @@ public:
     Registry& CurrentSettings();
     Registry& SettingsRoot() { return *settingsRoot; }
     bool MultiStepShown() const;
+    // Saves the parameters the current panel shows into node (a step the user leaves, or the
+    // current node).
+    void SaveCurrentPanel(Registry& node);
+    void SaveCurrentPanel();
+    // Shows the selected step's action, loaded from the step, and refreshes the preview.
+    void ShowCurrentStep();
     bool ProcessFiles() const { return processFiles != 0; }
     bool ProcessFolders() const { return processFolders != 0; }
     void SetSaveListEnabled(bool enabled);
@@ -105,6 +113,7 @@ public:
     Mode GetMode() const { return mode; }
     CRenameDlg* CurrentPanel() const { return currentPanel; }
     CListDlg* ListPanel() const { return listPanel; }
+    CMultiStepDlg* MultiStepPanel() const { return multiStepPanel; }
     Catalogue& Panels() { return *catalogue; }
     QMenu* WindowMenu() const { return windowMenu; }
     // The control carrying this template number, in the window or the list panel.
@@ -141,8 +150,12 @@ private:
     // Load from node, take the values the user typed, build the action (which stores them).
     std::unique_ptr<CExecute> BuildAction(CRenameDlg& panel, Registry& node);
     void SaveWindowState();
-    void SaveCurrentPanel();
     void RefreshSteps();
+    // Shows the step panel exactly while the root has steps; with grow, the window grows to the
+    // left by the panel's width (or gives that strip back).
+    void ApplyMultiStepPanel(bool grow);
+    // The window's "Process:" choices, "confirm" and questions, for every step of a chain.
+    ChainRunner::Options ChainOptions() const;
     void ApplyListFont();
     void ApplyDetached();
     void PlaceDetachedList();
@@ -152,6 +165,8 @@ private:
     void FinishBackgroundPreview();
     void WaitForBackgroundPreview();
     void RunChain();
+    // Loads the current panel from the current node again after a chain used it for other steps.
+    void ReloadCurrentPanel();
     bool WriteDropletTo(const QString& path);
     QString AskSavePath(const QString& filter, const QString& suffix);
     int Confirm() const;
@@ -171,8 +186,7 @@ private:
     QString lastSavePath;
     int listDetached = 0;
     std::optional<QFont> listFont;
-    // Index of the step shown while the multi-step interface is on; the step list sets it.
-    int selectedStep = 0;
+    CMultiStepDlg* multiStepPanel = nullptr;
     bool dropletLoaded = true;
 
     // The preview running on the worker thread: its action and the list it fills belong to the
