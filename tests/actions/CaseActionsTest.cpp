@@ -4,10 +4,10 @@
 #include "actions/framework/ActionTable.h"
 #include "settings/Registry.h"
 #include "support/ActionRunner.h"
+#include "support/SettingsNodes.h"
 #include "support/TempTree.h"
 
 #include <QLocale>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,15 +82,7 @@ const Case cases[] = {
 
 class CaseActions : public ::testing::Test {
 protected:
-    QTemporaryDir store;
-    int nodes = 0;
-
-    // A fresh settings node for each run.
-    std::unique_ptr<Registry> NewNode()
-    {
-        return std::make_unique<Registry>(QStringLiteral("Node%1").arg(++nodes),
-                                          store.filePath(QStringLiteral("settings.sqlite")));
-    }
+    SettingsNodes nodes;
 };
 
 TEST_F(CaseActions, RenameFilesOnDisk)
@@ -103,7 +95,7 @@ TEST_F(CaseActions, RenameFilesOnDisk)
         ASSERT_NE(row, nullptr);
         const QString prefix = QString::fromLatin1(row->keyPrefix);
 
-        auto node = NewNode();
+        auto node = nodes.NewNode();
         node->WriteInt(prefix + QStringLiteral("renameKind"), c.kind);
         for (const IntValue& v : c.ints)
             node->WriteInt(prefix + QString::fromUtf8(v.name), v.value);
@@ -124,7 +116,7 @@ TEST_F(CaseActions, CaseMappingIgnoresTheLocale)
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     ActionRunner runner;
-    auto node = NewNode();
+    auto node = nodes.NewNode();
     TempTree tree;
     tree.AddFile(QStringLiteral("istanbul.txt"));
     tree.AddFile(QStringLiteral("IRMAK.txt"));
@@ -138,7 +130,7 @@ TEST_F(CaseActions, CaseMappingIgnoresTheLocale)
 TEST_F(CaseActions, ChangeOnlyInLetterCaseRenamesEveryItemOfTheFolder)
 {
     ActionRunner runner;
-    auto node = NewNode();
+    auto node = nodes.NewNode();
     TempTree tree;
     tree.AddFile(QStringLiteral("alpha.txt"));
     tree.AddFile(QStringLiteral("Beta Gamma.txt"));

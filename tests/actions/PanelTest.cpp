@@ -11,9 +11,9 @@
 #include "engine/Execute.h"
 #include "settings/Registry.h"
 #include "support/ActionRunner.h"
+#include "support/SettingsNodes.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -21,14 +21,7 @@ namespace {
 
 class Panels : public ::testing::Test {
 protected:
-    QTemporaryDir store;
-    int nodes = 0;
-
-    std::unique_ptr<Registry> NewNode()
-    {
-        return std::make_unique<Registry>(QStringLiteral("Node%1").arg(++nodes),
-                                          store.filePath(QStringLiteral("settings.sqlite")));
-    }
+    SettingsNodes nodes;
 
     static QStringList Describe(const Registry& node)
     {
@@ -61,7 +54,7 @@ TEST_F(Panels, LoadOnAnEmptyNodeWritesEveryValueWithItsDefault)
         SCOPED_TRACE(row.action);
         CRenameDlg* panel = catalogue.FindActionByName(QString::fromUtf8(row.action));
         ASSERT_NE(panel, nullptr);
-        auto node = NewNode();
+        auto node = nodes.NewNode();
         panel->renameKind = 0;
         panel->Load(*node);
         EXPECT_EQ(Describe(*node), row.values);
@@ -84,7 +77,7 @@ TEST_F(Panels, StoredChangeChoiceOutOfRangeLoadsAsFileNameOnly)
     } rows[] = {{7, 1}, {-3, 1}, {4, 1}, {0, 0}, {2, 2}, {3, 3}};
     CUppercaseDlg panel;
     for (const auto& row : rows) {
-        auto node = NewNode();
+        auto node = nodes.NewNode();
         node->WriteInt(QStringLiteral("Uppercase_renameKind"), row.stored);
         panel.Load(*node);
         EXPECT_EQ(panel.renameKind, row.loaded) << "stored " << row.stored;
@@ -93,7 +86,7 @@ TEST_F(Panels, StoredChangeChoiceOutOfRangeLoadsAsFileNameOnly)
 
 TEST_F(Panels, LoadKeepsStoredValuesWithoutRangeChecks)
 {
-    auto node = NewNode();
+    auto node = nodes.NewNode();
     node->WriteInt(QStringLiteral("RenameTitleCase_OnlySpacestype"), 0);
     node->WriteInt(QStringLiteral("RenameTitleCase_AllNonLetterstype"), 2);
     node->WriteInt(QStringLiteral("Propercase_type"), 5);
@@ -121,7 +114,7 @@ TEST_F(Panels, LoadKeepsStoredValuesWithoutRangeChecks)
 
 TEST_F(Panels, CreateExecuteStoresTheChoicesAndNamesTheAction)
 {
-    auto node = NewNode();
+    auto node = nodes.NewNode();
     CRenameTitleCase2Dlg title;
     title.Load(*node);
     title.renameKind = 0;
@@ -195,7 +188,7 @@ TEST_F(Panels, TitleCasePanelShowsItsControls)
     EXPECT_TRUE(qobject_cast<QCheckBox*>(panel.Control(1123)));
 
     // The stored choices show in the controls; the user's clicks come back into the members.
-    auto node = NewNode();
+    auto node = nodes.NewNode();
     node->WriteInt(QStringLiteral("RenameTitleCase_OnlySpacestype"), 0);
     node->WriteInt(QStringLiteral("RenameTitleCase_AllNonLetterstype"), 1);
     node->WriteInt(QStringLiteral("RenameTitleCase_renameKind"), 3);

@@ -1,8 +1,8 @@
 // "Insert sequence number": the number at a position or next to an occurrence, renamed on disk.
 
-#include "sequence/SequenceTestNode.h"
 #include "support/ActionRunner.h"
 #include "support/QtPrinters.h"
+#include "support/SettingsNodes.h"
 #include "support/TempTree.h"
 
 #include <gtest/gtest.h>
@@ -12,34 +12,34 @@ namespace {
 TEST(InsertSequenceNumber, RenamesFilesOnDisk)
 {
     struct Row {
-        std::vector<SettingValue> values;
+        std::vector<Stored> values;
         QStringList before;
         QStringList after;
     } const rows[] = {
         {{{"toPosition", "2"}}, {"abcd"}, {"ab000cd"}},
-        {{{"toPosition", "1"}, {"toOrderType", nullptr, 1}}, {"abcd.txt"}, {"abc000d.txt"}},
+        {{{"toPosition", "1"}, {"toOrderType", 1}}, {"abcd.txt"}, {"abc000d.txt"}},
         // Beyond either end: at that end.
         {{{"toPosition", "10"}}, {"abcd"}, {"abcd000"}},
-        {{{"toPosition", "10"}, {"toOrderType", nullptr, 1}}, {"abcd"}, {"000abcd"}},
+        {{{"toPosition", "10"}, {"toOrderType", 1}}, {"abcd"}, {"000abcd"}},
         {{{"toPosition", "-3"}}, {"abcd"}, {"000abcd"}},
         // Before / after the 2nd "a"; the count runs on.
-        {{{"addAnywhereSelection", nullptr, 1027}, {"toOccurence", "a"}, {"toOccurenceType", nullptr, 1}},
+        {{{"addAnywhereSelection", 1027}, {"toOccurence", "a"}, {"toOccurenceType", 1}},
          {"banana", "cabana"},
          {"ban000ana", "cab001ana"}},
-        {{{"addAnywhereSelection", nullptr, 1027}, {"toOccurence", "a"}, {"toOccurenceType", nullptr, 6},
-          {"toOrderOccurenceType", nullptr, 1}},
+        {{{"addAnywhereSelection", 1027}, {"toOccurence", "a"}, {"toOccurenceType", 6},
+          {"toOrderOccurenceType", 1}},
          {"banana"},
          {"banana000"}},
         // No occurrence: the name stays, but the item still takes its number.
-        {{{"addAnywhereSelection", nullptr, 1027}, {"toOccurence", "x"}}, {"abc", "bxc"}, {"abc", "b001xc"}},
+        {{{"addAnywhereSelection", 1027}, {"toOccurence", "x"}}, {"abc", "bxc"}, {"abc", "b001xc"}},
         {{{"toPosition", "1"}, {"start", "7"}, {"step", "3"}, {"digits", "2"}}, {"ab", "cd"}, {"a07b", "c10d"}},
     };
-    SequenceTestNodes nodes;
+    SettingsNodes nodes;
     ActionRunner runner;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.before.join(u',').toStdString());
         auto node = nodes.NewNode();
-        Store(*node, QStringLiteral("AddNumberAnywhere_"), row.values);
+        SettingsNodes::Write(*node, QStringLiteral("AddNumberAnywhere_"), row.values);
         TempTree tree;
         for (const QString& name : row.before)
             tree.AddFile(name);

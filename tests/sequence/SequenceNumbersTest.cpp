@@ -2,9 +2,9 @@
 // parameters, the panel loads them and builds its algorithm object, and the files on disk are
 // renamed. Each file holds its old name, so a row checks which file received which name.
 
-#include "sequence/SequenceTestNode.h"
 #include "support/ActionRunner.h"
 #include "support/QtPrinters.h"
+#include "support/SettingsNodes.h"
 #include "support/TempTree.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ struct Rename {
 
 struct Case {
     const char* action;
-    std::vector<SettingValue> values;
+    std::vector<Stored> values;
     std::vector<Rename> files;
     int kind = 1; // "Change:"
 };
@@ -37,18 +37,18 @@ const Case numberCases[] = {
     // Order 0 puts numbers in their value order; the count follows it.
     {"Add sequence number at beginning", {},
      {{"img10.jpg", "002img10.jpg"}, {"img9.jpg", "001img9.jpg"}, {"IMG1.jpg", "000IMG1.jpg"}}},
-    {"Add sequence number at beginning", {{"sort", nullptr, 1}},
+    {"Add sequence number at beginning", {{"sort", 1}},
      {{"a", "002a"}, {"b", "001b"}, {"c", "000c"}}},
-    {"Add sequence number at beginning", {{"sort", nullptr, 2}},
+    {"Add sequence number at beginning", {{"sort", 2}},
      {{"img10.jpg", "001img10.jpg"}, {"img9.jpg", "002img9.jpg"}, {"IMG1.jpg", "000IMG1.jpg"}}},
     // Order 0 reads only the part "Change:" selects: here the extensions 2 and 10.
     {"Add sequence number at beginning", {}, {{"b.2", "b.0002"}, {"a.10", "a.00110"}}, 3},
     {"Add sequence number to end", {}, {{"a.txt", "a.txt000"}}, 0},
 
     // A node that held this action before: the first-time defaults stay out of the way.
-    {"Produce sequence number list", {{"DefaultsLoaded", nullptr, 1}, {"prefixNum", "Image_"}, {"postfixNum", "_x"}},
+    {"Produce sequence number list", {{"DefaultsLoaded", 1}, {"prefixNum", "Image_"}, {"postfixNum", "_x"}},
      {{"b.jpg", "Image_002_x.jpg"}, {"a.jpg", "Image_001_x.jpg"}}},
-    {"Produce sequence number list", {{"DefaultsLoaded", nullptr, 1}, {"prefixNum", "p"}, {"digits", "2"}},
+    {"Produce sequence number list", {{"DefaultsLoaded", 1}, {"prefixNum", "p"}, {"digits", "2"}},
      {{"x.tar.gz", "p01.gz"}}},
 
     // Names without digits keep their name and use up no number; only the first run changes.
@@ -64,7 +64,7 @@ const Case numberCases[] = {
     // Every run on its own, and the text just written is not read again.
     {"Add/ subtract from existing sequence numbers", {{"number", "10"}, {"digits", "0"}},
      {{"1-2-3", "11-12-13"}, {"nothing", "nothing"}}},
-    {"Add/ subtract from existing sequence numbers", {{"number", "3"}, {"add", nullptr, 1}, {"digits", "0"}},
+    {"Add/ subtract from existing sequence numbers", {{"number", "3"}, {"add", 1}, {"digits", "0"}},
      {{"a12b30", "a9b27"}}},
     {"Add/ subtract from existing sequence numbers", {{"number", "2"}, {"digits", "3"}},
      {{"v8.9", "v010.9"}}},
@@ -96,7 +96,7 @@ const Case badInputCases[] = {
 
     {"Add/ subtract from existing sequence numbers", {{"number", ""}}, {{"a7", "a007"}}},
     {"Add/ subtract from existing sequence numbers", {{"number", "x"}, {"digits", "0"}}, {{"a7", "a7"}}},
-    {"Add/ subtract from existing sequence numbers", {{"number", "10"}, {"add", nullptr, 1}},
+    {"Add/ subtract from existing sequence numbers", {{"number", "10"}, {"add", 1}},
      {{"x3", "x-007"}}},
     // Runs beyond 32 bits are computed exactly.
     {"Add/ subtract from existing sequence numbers", {{"number", "1"}, {"digits", "0"}},
@@ -124,9 +124,9 @@ const Case letterCases[] = {
     {"Add alphabetical sequence to end", {{"step", "26"}, {"digits", "0"}},
      {{"p", "pa"}, {"q", "qba"}, {"r", "rca"}}},
     // The list's order defaults to Z to A.
-    {"Produce alphabetical sequence list", {{"Convert to uppercase", nullptr, 1}, {"prefixAlpha", "Pic-"}},
+    {"Produce alphabetical sequence list", {{"Convert to uppercase", 1}, {"prefixAlpha", "Pic-"}},
      {{"a.jpg", "Pic-AAC.jpg"}, {"b.jpg", "Pic-AAB.jpg"}, {"c.jpg", "Pic-AAA.jpg"}}},
-    {"Produce alphabetical sequence list", {{"sort", nullptr, 0}, {"prefixAlpha", "("}, {"postfixAlpha", ")"}},
+    {"Produce alphabetical sequence list", {{"sort", 0}, {"prefixAlpha", "("}, {"postfixAlpha", ")"}},
      {{"a.jpg", "(aaa).jpg"}, {"b.jpg", "(aab).jpg"}}},
     // Values below zero have no letters: they are written as a.
     {"Add alphabetical sequence to end", {{"start", "b"}, {"step", "-1"}, {"digits", "0"}},
@@ -139,14 +139,12 @@ const Case letterCases[] = {
 
 void RunCases(const Case* begin, const Case* end)
 {
-    SequenceTestNodes nodes;
+    SettingsNodes nodes;
     ActionRunner runner;
     for (const Case* c = begin; c != end; ++c) {
         SCOPED_TRACE(std::string(c->action) + ": " + c->files.front().before);
         const QString action = QString::fromUtf8(c->action);
-        auto node = nodes.NewNode();
-        node->WriteInt(SequenceTestNodes::Prefix(action) + QStringLiteral("renameKind"), c->kind);
-        Store(*node, SequenceTestNodes::Prefix(action), c->values);
+        auto node = nodes.NodeFor(action, c->kind, c->values);
 
         TempTree tree;
         QStringList expected;
@@ -179,7 +177,7 @@ TEST(AlphabeticalSequences, RenameFilesOnDisk)
 
 TEST(AlphabeticalSequences, LettersRunFromAToZThenBa)
 {
-    SequenceTestNodes nodes;
+    SettingsNodes nodes;
     auto node = nodes.NewNode();
     node->WriteString(QStringLiteral("AddAlphaAtEnd_digits"), QStringLiteral("1"));
     TempTree tree;

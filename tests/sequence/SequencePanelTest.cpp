@@ -6,12 +6,12 @@
 #include "actions/framework/Catalogue.h"
 #include "actions/framework/RenameDlg.h"
 #include "engine/Execute.h"
-#include "sequence/SequenceTestNode.h"
 #include "settings/Registry.h"
 #include "support/ActionRunner.h"
 #include "support/QtPrinters.h"
-#include "support/TempTree.h"
+#include "support/SettingsNodes.h"
 #include "support/TemporaryConfigHome.h"
+#include "support/TempTree.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -84,7 +84,7 @@ TEST(SequencePanels, LoadOnAnEmptyNodeWritesEveryValueWithItsDefault)
           "ProduceAlphabeticalList_sortFolders=0",
           "ProduceAlphabeticalList_start=\"a\"", "ProduceAlphabeticalList_step=\"1\""}},
     };
-    SequenceTestNodes nodes;
+    SettingsNodes nodes;
     Catalogue catalogue;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.action);
@@ -111,14 +111,14 @@ TEST(SequencePanels, OrderListShowsTheStoredOrMissingOrder)
         {"Produce alphabetical sequence list", -2, "By name and sequence number (from Z to A)"},
         {"Produce alphabetical sequence list", 10, "By Random Order"},
     };
-    SequenceTestNodes nodes;
+    SettingsNodes nodes;
     Catalogue catalogue;
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.action << " " << row.stored);
         CRenameDlg* panel = Panel(catalogue, row.action);
         auto node = nodes.NewNode();
         if (row.stored != -2)
-            node->WriteInt(SequenceTestNodes::Prefix(QString::fromUtf8(row.action)) + QStringLiteral("sort"), row.stored);
+            node->WriteInt(SettingsNodes::Prefix(QString::fromUtf8(row.action)) + QStringLiteral("sort"), row.stored);
         panel->EnsureCreated(nullptr);
         panel->Load(*node);
         panel->MembersToControls();
@@ -131,7 +131,7 @@ TEST(SequencePanels, OrderListShowsTheStoredOrMissingOrder)
 
 TEST(SequencePanels, OrderControlsWriteTheirValues)
 {
-    SequenceTestNodes nodes;
+    SettingsNodes nodes;
     Catalogue catalogue;
     CRenameDlg* panel = Panel(catalogue, "Change existing sequence numbers");
     auto node = nodes.NewNode();
@@ -173,7 +173,7 @@ TEST(SequencePanels, FreshInstallationProposesImageNumbers)
 
 TEST(SequencePanels, FirstTimeDefaultsAreWrittenOnce)
 {
-    SequenceTestNodes nodes;
+    SettingsNodes nodes;
     auto node = nodes.NewNode();
     Catalogue catalogue;
     CRenameDlg* panel = Panel(catalogue, "Produce sequence number list");
@@ -192,7 +192,7 @@ TEST(SequencePanels, LetterStartKeepsOnlyLowerCaseLetters)
 {
     for (const char* action : {"Add alphabetical sequence at beginning", "Produce alphabetical sequence list"}) {
         SCOPED_TRACE(action);
-        SequenceTestNodes nodes;
+        SettingsNodes nodes;
         auto node = nodes.NewNode();
         Catalogue catalogue;
         CRenameDlg* panel = Panel(catalogue, action);
@@ -206,7 +206,7 @@ TEST(SequencePanels, LetterStartKeepsOnlyLowerCaseLetters)
         EXPECT_EQ(edit->text(), QStringLiteral("cd"));
         panel->ControlsToMembers();
         panel->CreateExecute(1, 1, 0, 0);
-        EXPECT_EQ(node->ReadString(SequenceTestNodes::Prefix(QString::fromUtf8(action)) + QStringLiteral("start")),
+        EXPECT_EQ(node->ReadString(SettingsNodes::Prefix(QString::fromUtf8(action)) + QStringLiteral("start")),
                   QStringLiteral("cd"));
     }
 }
@@ -214,7 +214,7 @@ TEST(SequencePanels, LetterStartKeepsOnlyLowerCaseLetters)
 TEST(SequencePanels, InsertNumberNeedsItsFields)
 {
     struct Row {
-        std::vector<SettingValue> values;
+        std::vector<Stored> values;
         bool built;
     } const rows[] = {
         {{}, true},
@@ -223,16 +223,16 @@ TEST(SequencePanels, InsertNumberNeedsItsFields)
         {{{"step", ""}}, false},
         {{{"digits", ""}}, false},
         // Occurrence mode needs the occurrence text, not the position.
-        {{{"addAnywhereSelection", nullptr, 1027}}, false},
-        {{{"addAnywhereSelection", nullptr, 1027}, {"toOccurence", "b"}, {"toPosition", ""}}, true},
+        {{{"addAnywhereSelection", 1027}}, false},
+        {{{"addAnywhereSelection", 1027}, {"toOccurence", "b"}, {"toPosition", ""}}, true},
     };
-    SequenceTestNodes nodes;
+    SettingsNodes nodes;
     Catalogue catalogue;
     CRenameDlg* panel = Panel(catalogue, "Insert sequence number");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.values.empty() ? "defaults" : row.values.front().name);
         auto node = nodes.NewNode();
-        Store(*node, QStringLiteral("AddNumberAnywhere_"), row.values);
+        SettingsNodes::Write(*node, QStringLiteral("AddNumberAnywhere_"), row.values);
         panel->Load(*node);
         EXPECT_EQ(panel->CreateExecute(1, 1, 0, 0) != nullptr, row.built);
         // The settings are written either way.
@@ -242,7 +242,7 @@ TEST(SequencePanels, InsertNumberNeedsItsFields)
 
 TEST(SequencePanels, InsertNumberRadioButtonsEnableTheirFields)
 {
-    SequenceTestNodes nodes;
+    SettingsNodes nodes;
     auto node = nodes.NewNode();
     Catalogue catalogue;
     CRenameDlg* panel = Panel(catalogue, "Insert sequence number");

@@ -5,9 +5,9 @@
 #include "actions/framework/Catalogue.h"
 #include "actions/framework/RenameDlg.h"
 #include "engine/Execute.h"
-#include "sequence/SequenceTestNode.h"
 #include "support/ActionRunner.h"
 #include "support/QtPrinters.h"
+#include "support/SettingsNodes.h"
 #include "support/TempTree.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ TEST(SequenceTree, TwoFoldersOfThreeFiles)
         {0, {"A/", "A/000a", "A/002c", "A/004e", "B/", "B/001b", "B/003d", "B/005f"}},
         {1, {"A/", "A/000a", "A/001c", "A/002e", "B/", "B/000b", "B/001d", "B/002f"}},
     };
-    SequenceTestNodes nodes;
+    SettingsNodes nodes;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.sortFolders);
         TempTree tree;
@@ -54,7 +54,7 @@ TEST(SequenceTree, NestedFoldersAndListedItems)
         {1, 0, {"000A/", "000A/000S/", "000A/000S/000p", "000A/000S/001q", "000A/001x", "000A/002y", "001t"}},
         {1, 1, {"000t", "001A/", "001A/000y", "001A/001x", "001A/002S/", "001A/002S/000q", "001A/002S/001p"}},
     };
-    SequenceTestNodes nodes;
+    SettingsNodes nodes;
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.sortFolders << " " << row.sort);
         TempTree tree;
@@ -77,7 +77,7 @@ TEST(SequenceTree, LettersRestartInEveryFolder)
     TempTree tree;
     for (const char* file : {"A/a", "A/b", "B/c", "B/d"})
         tree.AddFile(QString::fromLatin1(file));
-    SequenceTestNodes nodes;
+    SettingsNodes nodes;
     auto node = nodes.NewNode();
     node->WriteInt(QStringLiteral("AddAlphaAtEnd_sortFolders"), 1);
     node->WriteString(QStringLiteral("AddAlphaAtEnd_digits"), QStringLiteral("1"));
@@ -95,7 +95,7 @@ TEST(SequenceTree, ListedItemsContinueTheCountOfTheirFolder)
     // from there instead of starting again.
     TempTree tree;
     tree.AddFolder(QStringLiteral("A/S"));
-    SequenceTestNodes nodes;
+    SettingsNodes nodes;
     auto node = nodes.NewNode();
     node->WriteInt(QStringLiteral("AddNumberAtBegin_sortFolders"), 1);
     Catalogue catalogue;
@@ -118,7 +118,7 @@ TEST(SequenceTree, EveryPreviewStartsAgain)
     TempTree tree;
     tree.AddFile(QStringLiteral("a"));
     tree.AddFile(QStringLiteral("b"));
-    SequenceTestNodes nodes;
+    SettingsNodes nodes;
     auto node = nodes.NewNode();
     Catalogue catalogue;
     CRenameDlg* panel = catalogue.FindActionByName(QStringLiteral("Add sequence number to end"));

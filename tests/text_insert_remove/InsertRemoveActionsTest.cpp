@@ -5,9 +5,9 @@
 #include "settings/Registry.h"
 #include "support/ActionRunner.h"
 #include "support/QtPrinters.h"
+#include "support/SettingsNodes.h"
 #include "support/TempTree.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <variant>
 
@@ -180,14 +180,7 @@ const Case cases[] = {
 
 class InsertRemoveActions : public ::testing::Test {
 protected:
-    QTemporaryDir store;
-    int nodes = 0;
-
-    std::unique_ptr<Registry> NewNode()
-    {
-        return std::make_unique<Registry>(QStringLiteral("Node%1").arg(++nodes),
-                                          store.filePath(QStringLiteral("settings.sqlite")));
-    }
+    SettingsNodes nodes;
 };
 
 TEST_F(InsertRemoveActions, RenameFilesOnDisk)
@@ -200,7 +193,7 @@ TEST_F(InsertRemoveActions, RenameFilesOnDisk)
         ASSERT_NE(row, nullptr);
         const QString prefix = QString::fromLatin1(row->keyPrefix);
 
-        auto node = NewNode();
+        auto node = nodes.NewNode();
         node->WriteInt(prefix + QStringLiteral("renameKind"), c.kind);
         for (const Value& v : c.values) {
             const QString name = prefix + QString::fromUtf8(v.name);
@@ -221,7 +214,7 @@ TEST_F(InsertRemoveActions, RenameFilesOnDisk)
 TEST_F(InsertRemoveActions, EveryItemOfTheFolderIsRenamed)
 {
     ActionRunner runner;
-    auto node = NewNode();
+    auto node = nodes.NewNode();
     node->WriteString(QStringLiteral("AddAnywhere_add"), QStringLiteral("-"));
     node->WriteInt(QStringLiteral("AddAnywhere_addAnywhereSelection"), 1027);
     node->WriteString(QStringLiteral("AddAnywhere_toOccurence"), QStringLiteral("a"));

@@ -8,12 +8,12 @@
 #include "engine/Execute.h"
 #include "settings/Registry.h"
 #include "support/QtPrinters.h"
+#include "support/SettingsNodes.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -21,14 +21,7 @@ namespace {
 
 class InsertRemovePanels : public ::testing::Test {
 protected:
-    QTemporaryDir store;
-    int nodes = 0;
-
-    std::unique_ptr<Registry> NewNode()
-    {
-        return std::make_unique<Registry>(QStringLiteral("Node%1").arg(++nodes),
-                                          store.filePath(QStringLiteral("settings.sqlite")));
-    }
+    SettingsNodes nodes;
 
     static QStringList Describe(const Registry& node)
     {
@@ -105,7 +98,7 @@ TEST_F(InsertRemovePanels, LoadOnAnEmptyNodeWritesEveryValueWithItsDefault)
         SCOPED_TRACE(row.action);
         CRenameDlg* panel = catalogue.FindActionByName(QString::fromUtf8(row.action));
         ASSERT_NE(panel, nullptr);
-        auto node = NewNode();
+        auto node = nodes.NewNode();
         panel->Load(*node);
         EXPECT_EQ(Describe(*node), row.values);
         EXPECT_EQ(panel->renameKind, 1);
@@ -129,7 +122,7 @@ TEST_F(InsertRemovePanels, CreateExecuteStoresTheParametersAndNamesTheAction)
         const QString action = QString::fromUtf8(row.action);
         CRenameDlg* panel = catalogue.FindActionByName(action);
         ASSERT_NE(panel, nullptr);
-        auto node = NewNode();
+        auto node = nodes.NewNode();
         panel->Load(*node);
         panel->renameKind = 3;
         EXPECT_NE(panel->CreateExecute(1, 1, 0, 0), nullptr);
@@ -143,7 +136,7 @@ TEST_F(InsertRemovePanels, CreateExecuteStoresTheParametersAndNamesTheAction)
 TEST_F(InsertRemovePanels, InsertTextWithAnEmptyChosenFieldStoresButBuildsNothing)
 {
     CAddAnywhereDlg panel;
-    auto node = NewNode();
+    auto node = nodes.NewNode();
     panel.Load(*node);
     panel.insertText = QStringLiteral("X");
     panel.positionText.clear();
@@ -163,7 +156,7 @@ TEST_F(InsertRemovePanels, InsertTextWithAnEmptyChosenFieldStoresButBuildsNothin
 TEST_F(InsertRemovePanels, RemoveTextWithoutAStartStoresNothing)
 {
     CRemoveAnywhereDlg panel;
-    auto node = NewNode();
+    auto node = nodes.NewNode();
     panel.Load(*node);
     const QStringList loaded = Describe(*node);
     panel.renameKind = 0;
@@ -291,7 +284,7 @@ TEST_F(InsertRemovePanels, InsertTextRadioButtonsEnableTheirControls)
     const std::vector<int> byOccurrence = {1028, 1029, 1042};
 
     // After a Load the panel shows the stored choice with its enabling.
-    auto node = NewNode();
+    auto node = nodes.NewNode();
     node->WriteInt(QStringLiteral("AddAnywhere_addAnywhereSelection"), 1027);
     panel.Load(*node);
     panel.MembersToControls();
@@ -314,7 +307,7 @@ TEST_F(InsertRemovePanels, InsertTextRadioButtonsEnableTheirControls)
     // ones the algorithm uses.
     CAddAnywhereDlg other;
     other.EnsureCreated(nullptr);
-    auto odd = NewNode();
+    auto odd = nodes.NewNode();
     odd->WriteInt(QStringLiteral("AddAnywhere_addAnywhereSelection"), 5);
     other.Load(*odd);
     other.MembersToControls();
@@ -330,7 +323,7 @@ TEST_F(InsertRemovePanels, RemoveTextRadioButtonsEnableTheirControls)
     widget->show();
     const std::initializer_list<int> ids = {1023, 1040, 1022, 1041, 1026, 1025, 1028, 1029, 1042, 1031, 1043};
 
-    auto node = NewNode();
+    auto node = nodes.NewNode();
     panel.Load(*node);
     panel.MembersToControls();
     EXPECT_EQ(Enabled(panel, ids), (std::vector<int>{1023, 1040, 1026, 1025}));
@@ -364,7 +357,7 @@ TEST_F(InsertRemovePanels, RemoveTextRadioButtonsEnableTheirControls)
     EXPECT_EQ(Enabled(panel, ids), (std::vector<int>{1023, 1040, 1031, 1043}));
 
     // Both loaded selections show, with their enabling.
-    auto stored = NewNode();
+    auto stored = nodes.NewNode();
     stored->WriteInt(QStringLiteral("RemoveAnywhere_removeAnywhereSelection"), 1020);
     stored->WriteInt(QStringLiteral("RemoveAnywhere_toRemoveAnywhereSelection"), 1027);
     panel.Load(*stored);
@@ -407,7 +400,7 @@ TEST_F(InsertRemovePanels, AddTextShowsAndReadsItsText)
         Catalogue catalogue;
         CRenameDlg* panel = catalogue.FindActionByName(QString::fromUtf8(action));
         ASSERT_NE(panel, nullptr);
-        auto node = NewNode();
+        auto node = nodes.NewNode();
         node->WriteString(panel->keyPrefix + QStringLiteral("add"), QStringLiteral("_old"));
         panel->EnsureCreated(nullptr);
         panel->Load(*node);

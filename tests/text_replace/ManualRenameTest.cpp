@@ -2,11 +2,11 @@
 // setting and whether or not its name changes, with the panel's text to select; the user's
 // answers decide the names on disk.
 
-#include "Settings.h"
 #include "actions/framework/RenameDlg.h"
 #include "engine/Execute.h"
 #include "engine/RenameInteraction.h"
 #include "support/ActionRunner.h"
+#include "support/SettingsNodes.h"
 #include "support/TempTree.h"
 #include "ui/ConfirmDlg.h"
 

@@ -1,10 +1,10 @@
 // The nine panels: the values Load writes with their defaults, what CreateExecute stores, the
 // controls with their numbers and texts, and the data exchange between controls and settings.
 
-#include "Settings.h"
 #include "actions/framework/Catalogue.h"
 #include "actions/framework/RenameDlg.h"
 #include "engine/Execute.h"
+#include "support/SettingsNodes.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

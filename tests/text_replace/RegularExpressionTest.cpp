@@ -2,10 +2,10 @@
 // replaced; groups of the first match in the preview's detail columns; patterns that do not
 // compile or that the library gives up leave names unchanged without a word.
 
-#include "Settings.h"
 #include "actions/framework/RenameDlg.h"
 #include "engine/Execute.h"
 #include "support/ActionRunner.h"
+#include "support/SettingsNodes.h"
 #include "support/TempTree.h"
 
 #include <QDir>

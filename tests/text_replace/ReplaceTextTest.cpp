@@ -2,8 +2,8 @@
 // characters", run end to end: settings in a node, the panel builds the algorithm object, the
 // file on disk is renamed.
 
-#include "Settings.h"
 #include "support/ActionRunner.h"
+#include "support/SettingsNodes.h"
 #include "support/TempTree.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // "Truncate", "Truncate to DOS 8.3 format" and "Complete rename" end to end, and the 8.3 short
 // names generated against the names of a folder.
 
-#include "Settings.h"
 #include "platform/ShortName.h"
 #include "support/ActionRunner.h"
+#include "support/SettingsNodes.h"
 #include "support/TempTree.h"
 
 #include <QRegularExpression>
