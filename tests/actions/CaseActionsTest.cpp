@@ -1,8 +1,8 @@
 // The eight case and word actions, run end to end: a settings node holds the parameters, the
 // panel loads them, builds its algorithm object, and the files on disk are renamed.
 
-#include "actions/framework/ActionTable.h"
 #include "settings/Registry.h"
+#include "support/ActionCase.h"
 #include "support/ActionRunner.h"
 #include "support/SettingsNodes.h"
 #include "support/TempTree.h"
@@ -12,21 +12,7 @@
 
 namespace {
 
-struct IntValue {
-    const char* name; // without the action's prefix
-    int value;
-};
-
-struct Case {
-    const char* action;
-    int kind;
-    const char* before;
-    const char* after;
-    std::vector<IntValue> ints = {};
-    const char* separator = nullptr; // "Expand camel case" only
-};
-
-const Case cases[] = {
+const ActionCase cases[] = {
     // "Change:" = "File name only" leaves the extension alone.
     {"Convert to uppercase", 1, "MY File.TXT", "MY FILE.TXT"},
     {"Convert to lowercase", 1, "MY File.TXT", "my file.TXT"},
@@ -60,12 +46,12 @@ const Case cases[] = {
     // A type the list does not offer only lowers the letters.
     {"Make Proper Case", 1, "O'NEIL SMITH", "o'neil smith", {{"type", 7}}},
 
-    {"Expand camel case", 1, "myCamelCaseName", "my Camel Case Name", {}, " "},
-    {"Expand camel case", 1, "HTMLParser", "HTMLParser", {}, " "},
-    {"Expand camel case", 1, "myHTMLFile", "my HTMLFile", {}, " "},
-    {"Expand camel case", 1, "file2Name", "file2Name", {}, " "},
-    {"Expand camel case", 1, "myCamelCase.txt", "my_Camel_Case.txt", {}, "_"},
-    {"Expand camel case", 1, "myCamelCase", "myCamelCase", {}, ""},
+    {"Expand camel case", 1, "myCamelCaseName", "my Camel Case Name", {{"Separator", " "}}},
+    {"Expand camel case", 1, "HTMLParser", "HTMLParser", {{"Separator", " "}}},
+    {"Expand camel case", 1, "myHTMLFile", "my HTMLFile", {{"Separator", " "}}},
+    {"Expand camel case", 1, "file2Name", "file2Name", {{"Separator", " "}}},
+    {"Expand camel case", 1, "myCamelCase.txt", "my_Camel_Case.txt", {{"Separator", "_"}}},
+    {"Expand camel case", 1, "myCamelCase", "myCamelCase", {{"Separator", ""}}},
 
     {"Reverse", 1, "abc.txt", "cba.txt"},
     {"Reverse", 3, "photo.jpg", "photo.gpj"},
@@ -88,26 +74,8 @@ protected:
 TEST_F(CaseActions, RenameFilesOnDisk)
 {
     ActionRunner runner;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.action) + ": " + c.before);
-        const QString action = QString::fromUtf8(c.action);
-        const ActionTable::Row* row = ActionTable::FindByName(action);
-        ASSERT_NE(row, nullptr);
-        const QString prefix = QString::fromLatin1(row->keyPrefix);
-
-        auto node = nodes.NewNode();
-        node->WriteInt(prefix + QStringLiteral("renameKind"), c.kind);
-        for (const IntValue& v : c.ints)
-            node->WriteInt(prefix + QString::fromUtf8(v.name), v.value);
-        if (c.separator)
-            node->WriteString(QStringLiteral("ExpandCamelCase_Separator"), QString::fromUtf8(c.separator));
-
-        TempTree tree;
-        tree.AddFile(QString::fromUtf8(c.before), "content");
-        EXPECT_EQ(runner.Run(action, *node, tree.Root()), QStringList{QString::fromUtf8(c.after)});
-        EXPECT_TRUE(runner.built);
-        EXPECT_EQ(tree.Read(QString::fromUtf8(c.after)), QByteArray("content"));
-    }
+    for (const ActionCase& c : cases)
+        ExpectRenamesOneFile(c, nodes, runner);
 }
 
 TEST_F(CaseActions, CaseMappingIgnoresTheLocale)

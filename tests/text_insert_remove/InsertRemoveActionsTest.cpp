@@ -1,34 +1,19 @@
 // The add, insert and remove actions run end to end: a settings node holds the parameters, the
 // panel loads them and builds its algorithm object, and the files on disk are renamed.
 
-#include "actions/framework/ActionTable.h"
 #include "settings/Registry.h"
+#include "support/ActionCase.h"
 #include "support/ActionRunner.h"
 #include "support/QtPrinters.h"
 #include "support/SettingsNodes.h"
 #include "support/TempTree.h"
 
 #include <gtest/gtest.h>
-#include <variant>
 
 namespace {
 
-struct Value {
-    const char* name; // after the action's prefix
-    std::variant<int, const char*> value;
-};
-
-struct Case {
-    const char* action;
-    int kind;
-    const char* before;
-    const char* after; // the same as before: nothing renamed
-    std::vector<Value> values;
-    bool built = true; // whether the panel builds an algorithm object
-};
-
 // Occurrence lists: 0 "1st" ... 6 "last", 7 "2nd to last" ...
-const Case cases[] = {
+const ActionCase cases[] = {
     {"Add text to beginning", 1, "1234.jpg", "IMG_1234.jpg", {{"add", "IMG_"}}},
     {"Add text to end", 1, "1234.jpg", "1234_old.jpg", {{"add", "_old"}}},
     {"Add text to end", 3, "1234.jpg", "1234.jpgx", {{"add", "x"}}},
@@ -186,29 +171,8 @@ protected:
 TEST_F(InsertRemoveActions, RenameFilesOnDisk)
 {
     ActionRunner runner;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.action) + ": " + c.before + " -> " + c.after);
-        const QString action = QString::fromUtf8(c.action);
-        const ActionTable::Row* row = ActionTable::FindByName(action);
-        ASSERT_NE(row, nullptr);
-        const QString prefix = QString::fromLatin1(row->keyPrefix);
-
-        auto node = nodes.NewNode();
-        node->WriteInt(prefix + QStringLiteral("renameKind"), c.kind);
-        for (const Value& v : c.values) {
-            const QString name = prefix + QString::fromUtf8(v.name);
-            if (const int* number = std::get_if<int>(&v.value))
-                node->WriteInt(name, *number);
-            else
-                node->WriteString(name, QString::fromUtf8(std::get<const char*>(v.value)));
-        }
-
-        TempTree tree;
-        tree.AddFile(QString::fromUtf8(c.before), "content");
-        EXPECT_EQ(runner.Run(action, *node, tree.Root()), QStringList{QString::fromUtf8(c.after)});
-        EXPECT_EQ(runner.built, c.built);
-        EXPECT_EQ(tree.Read(QString::fromUtf8(c.after)), QByteArray("content"));
-    }
+    for (const ActionCase& c : cases)
+        ExpectRenamesOneFile(c, nodes, runner);
 }
 
 TEST_F(InsertRemoveActions, EveryItemOfTheFolderIsRenamed)

@@ -2,6 +2,7 @@
 // characters", run end to end: settings in a node, the panel builds the algorithm object, the
 // file on disk is renamed.
 
+#include "support/ActionCase.h"
 #include "support/ActionRunner.h"
 #include "support/SettingsNodes.h"
 #include "support/TempTree.h"
@@ -10,15 +11,7 @@
 
 namespace {
 
-struct Case {
-    const char* action;
-    int kind;
-    const char* before;
-    const char* after;
-    std::vector<Stored> values;
-};
-
-const Case cases[] = {
+const ActionCase cases[] = {
     {"Replace text at end", 0, "index.html", "index.htm", {{"find", ".html"}, {"replace", ".htm"}}},
     {"Replace text at end", 0, "index.HTML", "index.HTML", {{"find", ".html"}, {"replace", ".htm"}}},
     {"Replace text at end", 0, "index.HTML", "index.htm", {{"find", ".html"}, {"replace", ".htm"}, {"ignoreCase", 1}}},
@@ -78,16 +71,8 @@ TEST(ReplaceText, RenamesFilesOnDisk)
 {
     SettingsNodes nodes;
     ActionRunner runner;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.action) + ": " + c.before + " -> " + c.after);
-        const QString action = QString::fromUtf8(c.action);
-        auto node = nodes.NodeFor(action, c.kind, c.values);
-        TempTree tree;
-        tree.AddFile(QString::fromUtf8(c.before), "content");
-        EXPECT_EQ(runner.Run(action, *node, tree.Root()), QStringList{QString::fromUtf8(c.after)});
-        EXPECT_TRUE(runner.built);
-        EXPECT_EQ(tree.Read(QString::fromUtf8(c.after)), QByteArray("content"));
-    }
+    for (const ActionCase& c : cases)
+        ExpectRenamesOneFile(c, nodes, runner);
 }
 
 TEST(ReplaceText, ExtensionReplacedOnEveryFileOfAFolder)

@@ -2,6 +2,7 @@
 // names generated against the names of a folder.
 
 #include "platform/ShortName.h"
+#include "support/ActionCase.h"
 #include "support/ActionRunner.h"
 #include "support/SettingsNodes.h"
 #include "support/TempTree.h"
@@ -11,15 +12,7 @@
 
 namespace {
 
-struct Case {
-    const char* action;
-    int kind;
-    const char* before;
-    const char* after;
-    std::vector<Stored> values;
-};
-
-const Case cases[] = {
+const ActionCase cases[] = {
     {"Truncate", 1, "Holiday Photos.jpg", "Holid.jpg", {{"truncate", "5"}}},
     {"Truncate", 1, "Holiday Photos.jpg", "Holiday Photos.jpg", {{"truncate", "20"}}},
     {"Truncate", 1, "Holiday Photos.jpg", "Holiday Photos.jpg", {{"truncate", "14"}}},
@@ -59,16 +52,8 @@ TEST(Truncation, RenamesFilesOnDisk)
 {
     SettingsNodes nodes;
     ActionRunner runner;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.action) + ": " + c.before + " -> " + c.after);
-        const QString action = QString::fromUtf8(c.action);
-        auto node = nodes.NodeFor(action, c.kind, c.values);
-        TempTree tree;
-        tree.AddFile(QString::fromUtf8(c.before), "content");
-        EXPECT_EQ(runner.Run(action, *node, tree.Root()), QStringList{QString::fromUtf8(c.after)});
-        EXPECT_TRUE(runner.built);
-        EXPECT_EQ(tree.Read(QString::fromUtf8(c.after)), QByteArray("content"));
-    }
+    for (const ActionCase& c : cases)
+        ExpectRenamesOneFile(c, nodes, runner);
 }
 
 TEST(Truncation, CompleteRenameGivesEveryItemTheSameText)
