@@ -60,7 +60,8 @@ void CMultiStepDlg::BuildControls()
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->header()->setStretchLastSection(true);
     layout->addWidget(list, 1);
-    connect(list, &QTreeWidget::currentItemChanged, this, &CMultiStepDlg::OnCurrentRowChanged);
+    // The selection, not the current item: it is complete when this signal comes.
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CMultiStepDlg::OnSelectionChanged);
 
     layout->addWidget(Tagged(EtchedLine(this), SeparatorId));
     auto* buttons = new QHBoxLayout;
@@ -165,13 +166,23 @@ void CMultiStepDlg::UpdateButtons()
 
 // A row the user selected: what the panel showed belongs to the step left; then the window shows
 // the new step's action.
-void CMultiStepDlg::OnCurrentRowChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous)
+void CMultiStepDlg::OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
-    UpdateButtons();
-    if (quiet || !current)
+    if (quiet) {
+        UpdateButtons();
         return;
-    if (Registry* left = NodeOf(previous))
-        owner->SaveCurrentPanel(*left);
+    }
+    const QModelIndexList left = deselected.indexes();
+    if (selected.isEmpty()) {
+        // A click beside the rows: the step shown stays selected.
+        if (!left.isEmpty())
+            SelectQuietly(left.constFirst().row());
+        return;
+    }
+    UpdateButtons();
+    if (!left.isEmpty())
+        if (Registry* step = NodeOf(list->topLevelItem(left.constFirst().row())))
+            owner->SaveCurrentPanel(*step);
     owner->ShowCurrentStep();
 }
 

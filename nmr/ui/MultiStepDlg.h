@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QItemSelection>
 #include <QWidget>
 
 class CMainDlg;
@@ -53,7 +54,7 @@ public:
 
 private:
     void BuildControls();
-    void OnCurrentRowChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
+    void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     // Selects row without telling the main window (the caller shows the step itself).
     void SelectQuietly(int row);
     void UpdateButtons();
