@@ -11,6 +11,7 @@
 #include "engine/Execute.h"
 #include "settings/Registry.h"
 #include "support/ActionRunner.h"
+#include "support/NodeValues.h"
 #include "support/SettingsNodes.h"
 
 #include <QCoreApplication>
@@ -22,14 +23,6 @@ namespace {
 class Panels : public ::testing::Test {
 protected:
     SettingsNodes nodes;
-
-    static QStringList Describe(const Registry& node)
-    {
-        QStringList values;
-        for (const Registry::Value& v : node.Values())
-            values << v.name + QLatin1Char('=') + (v.isInt ? QString::number(v.intValue) : QLatin1Char('"') + v.text + QLatin1Char('"'));
-        return values;
-    }
 };
 
 TEST_F(Panels, LoadOnAnEmptyNodeWritesEveryValueWithItsDefault)
@@ -57,7 +50,7 @@ TEST_F(Panels, LoadOnAnEmptyNodeWritesEveryValueWithItsDefault)
         auto node = nodes.NewNode();
         panel->renameKind = 0;
         panel->Load(*node);
-        EXPECT_EQ(Describe(*node), row.values);
+        EXPECT_EQ(NodeValues(*node), row.values);
         EXPECT_EQ(panel->settings, node.get());
         EXPECT_EQ(panel->renameKind, 1);
 
@@ -122,7 +115,7 @@ TEST_F(Panels, CreateExecuteStoresTheChoicesAndNamesTheAction)
     title.allPunctuations = 1;
     title.forceLower = 1;
     ASSERT_NE(title.CreateExecute(1, 1, 0, 0), nullptr);
-    EXPECT_EQ(Describe(*node),
+    EXPECT_EQ(NodeValues(*node),
               (QStringList{"RenameTitleCase_OnlySpacestype=0", "RenameTitleCase_AllNonLetterstype=0",
                            "RenameTitleCase_AllPunctuationstype=1", "RenameTitleCase_Force letters to lower case=1",
                            "RenameTitleCase_renameKind=0", "lastSelection=\"Convert to title case\"",
@@ -146,8 +139,8 @@ TEST_F(Panels, CreateExecuteStoresTheChoicesAndNamesTheAction)
     EXPECT_EQ(node->ReadString(QStringLiteral("lastSelection")), QStringLiteral("Expand camel case"));
     EXPECT_EQ(node->ReadString(QStringLiteral("ExpandCamelCase_Separator")), QStringLiteral("_"));
     EXPECT_EQ(node->ReadInt(QStringLiteral("Uppercase_renameKind")), 1);
-    EXPECT_FALSE(Describe(*node).join(' ').contains(QStringLiteral("Uppercase_lastSelection")));
-    EXPECT_FALSE(Describe(*node).join(' ').contains(QStringLiteral("ExpandCamelCase_lastSelection")));
+    EXPECT_FALSE(NodeValues(*node).join(' ').contains(QStringLiteral("Uppercase_lastSelection")));
+    EXPECT_FALSE(NodeValues(*node).join(' ').contains(QStringLiteral("ExpandCamelCase_lastSelection")));
 }
 
 TEST_F(Panels, TitleCasePanelShowsItsControls)

@@ -8,6 +8,7 @@
 #include "engine/Execute.h"
 #include "settings/Registry.h"
 #include "support/ActionRunner.h"
+#include "support/NodeValues.h"
 #include "support/QtPrinters.h"
 #include "support/SettingsNodes.h"
 #include "support/TemporaryConfigHome.h"
@@ -25,15 +26,6 @@ namespace {
 constexpr int OrderCombo = 1301;
 constexpr int SortFoldersCheck = 1302;
 constexpr int StartEdit = 1304;
-
-QStringList Describe(const Registry& node)
-{
-    QStringList values;
-    for (const Registry::Value& v : node.Values())
-        values << v.name + u'=' + (v.isInt ? QString::number(v.intValue) : u'"' + v.text + u'"');
-    values.sort();
-    return values;
-}
 
 CRenameDlg* Panel(Catalogue& catalogue, const char* action)
 {
@@ -90,7 +82,9 @@ TEST(SequencePanels, LoadOnAnEmptyNodeWritesEveryValueWithItsDefault)
         SCOPED_TRACE(row.action);
         auto node = nodes.NewNode();
         Panel(catalogue, row.action)->Load(*node);
-        EXPECT_EQ(Describe(*node), row.values);
+        QStringList values = NodeValues(*node);
+        values.sort(); // the rows list them by name
+        EXPECT_EQ(values, row.values);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "actions/text/RemoveAnywhereDlg.h"
 #include "engine/Execute.h"
 #include "settings/Registry.h"
+#include "support/NodeValues.h"
 #include "support/QtPrinters.h"
 #include "support/SettingsNodes.h"
 
@@ -22,15 +23,6 @@ namespace {
 class InsertRemovePanels : public ::testing::Test {
 protected:
     SettingsNodes nodes;
-
-    static QStringList Describe(const Registry& node)
-    {
-        QStringList values;
-        for (const Registry::Value& v : node.Values())
-            values << v.name + QLatin1Char('=') +
-                          (v.isInt ? QString::number(v.intValue) : QLatin1Char('"') + v.text + QLatin1Char('"'));
-        return values;
-    }
 
     static QString TextOf(QWidget* control)
     {
@@ -100,7 +92,7 @@ TEST_F(InsertRemovePanels, LoadOnAnEmptyNodeWritesEveryValueWithItsDefault)
         ASSERT_NE(panel, nullptr);
         auto node = nodes.NewNode();
         panel->Load(*node);
-        EXPECT_EQ(Describe(*node), row.values);
+        EXPECT_EQ(NodeValues(*node), row.values);
         EXPECT_EQ(panel->renameKind, 1);
     }
 }
@@ -158,12 +150,12 @@ TEST_F(InsertRemovePanels, RemoveTextWithoutAStartStoresNothing)
     CRemoveAnywhereDlg panel;
     auto node = nodes.NewNode();
     panel.Load(*node);
-    const QStringList loaded = Describe(*node);
+    const QStringList loaded = NodeValues(*node);
     panel.renameKind = 0;
     panel.fromPositionText.clear();
     panel.toPositionText = QStringLiteral("4");
     EXPECT_EQ(panel.CreateExecute(1, 1, 0, 0), nullptr);
-    EXPECT_EQ(Describe(*node), loaded);
+    EXPECT_EQ(NodeValues(*node), loaded);
 
     // With a start but no end: stored, nothing built.
     panel.fromSelection = 1020;

@@ -4,6 +4,7 @@
 #include "actions/framework/Catalogue.h"
 #include "actions/framework/RenameDlg.h"
 #include "engine/Execute.h"
+#include "support/NodeValues.h"
 #include "support/SettingsNodes.h"
 
 #include <QAbstractButton>
@@ -15,14 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QStringList Describe(const Registry& node)
-{
-    QStringList values;
-    for (const Registry::Value& v : node.Values())
-        values << v.name + QLatin1Char('=') + (v.isInt ? QString::number(v.intValue) : QLatin1Char('"') + v.text + QLatin1Char('"'));
-    return values;
-}
 
 QString TextOf(QWidget* control)
 {
@@ -85,7 +78,7 @@ TEST(ReplacePanels, LoadWritesEveryValueWithItsDefault)
         ASSERT_NE(panel, nullptr);
         auto node = nodes.NewNode();
         panel->Load(*node);
-        EXPECT_EQ(Describe(*node), row.defaults);
+        EXPECT_EQ(NodeValues(*node), row.defaults);
         EXPECT_EQ(panel->renameKind, 1);
     }
 }
@@ -108,7 +101,7 @@ TEST(ReplacePanels, CreateExecuteStoresTheParametersAndAlwaysBuilds)
                  << QStringLiteral("lastSelection=\"%1\"").arg(action);
         if (row.prefixedLastSelection)
             expected << panel->keyPrefix + QStringLiteral("lastSelection=\"%1\"").arg(action);
-        EXPECT_EQ(Describe(*node), expected);
+        EXPECT_EQ(NodeValues(*node), expected);
     }
 }
 
