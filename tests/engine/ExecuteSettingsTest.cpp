@@ -6,6 +6,7 @@
 
 #include "support/QtPrinters.h"
 #include "support/TempTree.h"
+#include "support/TreePaths.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -15,14 +16,6 @@
 using Kind = ScriptedInteraction::Kind;
 
 namespace {
-
-QStringList Paths(const TempTree& tree, const QStringList& relative)
-{
-    QStringList paths;
-    for (const QString& path : relative)
-        paths << tree.Path(path);
-    return paths;
-}
 
 // An action whose results lack information for names starting with "x", as the tag actions do.
 CTestExecute::Edit IncompleteForX()

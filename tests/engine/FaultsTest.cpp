@@ -4,6 +4,7 @@
 
 #include "support/QtPrinters.h"
 #include "support/TempTree.h"
+#include "support/TreePaths.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,18 +16,6 @@
 #include <unistd.h>
 
 using Kind = ScriptedInteraction::Kind;
-
-namespace {
-
-QStringList Paths(const TempTree& tree, const QStringList& relative)
-{
-    QStringList paths;
-    for (const QString& path : relative)
-        paths << tree.Path(path);
-    return paths;
-}
-
-} // namespace
 
 TEST(Faults, InvalidNewNamesAskTheIllegalNameQuestionAndMoveNothing)
 {

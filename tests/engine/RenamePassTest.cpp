@@ -3,6 +3,7 @@
 
 #include "support/QtPrinters.h"
 #include "support/TempTree.h"
+#include "support/TreePaths.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -11,18 +12,6 @@
 #include <unistd.h>
 
 using Kind = ScriptedInteraction::Kind;
-
-namespace {
-
-QStringList Paths(const TempTree& tree, const QStringList& relative)
-{
-    QStringList paths;
-    for (const QString& path : relative)
-        paths << tree.Path(path);
-    return paths;
-}
-
-} // namespace
 
 TEST(RenamePass, FilesAtOnceFoldersAtTheEndDeepestFirst)
 {
