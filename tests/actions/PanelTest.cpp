@@ -11,6 +11,7 @@
 #include "engine/Execute.h"
 #include "settings/Registry.h"
 #include "support/ActionRunner.h"
+#include "support/ComboItems.h"
 #include "support/NodeValues.h"
 #include "support/SettingsNodes.h"
 
@@ -173,11 +174,9 @@ TEST_F(Panels, TitleCasePanelShowsItsControls)
     }
     auto* change = qobject_cast<QComboBox*>(panel.Control(1191));
     ASSERT_NE(change, nullptr);
-    QStringList items;
-    for (int i = 0; i < change->count(); ++i)
-        items << change->itemText(i);
-    EXPECT_EQ(items, (QStringList{"Entire file name", "File name only", "File extension only (including separator)",
-                                  "File extension only (excluding separator)"}));
+    EXPECT_EQ(ComboItems(*change), (QStringList{"Entire file name", "File name only",
+                                                "File extension only (including separator)",
+                                                "File extension only (excluding separator)"}));
     EXPECT_TRUE(qobject_cast<QCheckBox*>(panel.Control(1123)));
 
     // The stored choices show in the controls; the user's clicks come back into the members.

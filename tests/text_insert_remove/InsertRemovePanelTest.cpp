@@ -7,6 +7,7 @@
 #include "actions/text/RemoveAnywhereDlg.h"
 #include "engine/Execute.h"
 #include "settings/Registry.h"
+#include "support/ComboItems.h"
 #include "support/NodeValues.h"
 #include "support/QtPrinters.h"
 #include "support/SettingsNodes.h"
@@ -30,12 +31,8 @@ protected:
             return label->text();
         if (auto* button = qobject_cast<QAbstractButton*>(control))
             return button->text();
-        if (auto* combo = qobject_cast<QComboBox*>(control)) {
-            QStringList items;
-            for (int i = 0; i < combo->count(); ++i)
-                items << combo->itemText(i);
-            return items.join(QLatin1Char('|'));
-        }
+        if (auto* combo = qobject_cast<QComboBox*>(control))
+            return ComboItems(*combo).join(QLatin1Char('|'));
         return QStringLiteral("<edit>");
     }
 

@@ -4,6 +4,7 @@
 #include "actions/framework/Catalogue.h"
 #include "actions/framework/RenameDlg.h"
 #include "engine/Execute.h"
+#include "support/ComboItems.h"
 #include "support/NodeValues.h"
 #include "support/SettingsNodes.h"
 
@@ -125,14 +126,11 @@ TEST(ReplacePanels, OccurrenceListOffersElevenChoices)
     panel->EnsureCreated(nullptr);
     auto* list = qobject_cast<QComboBox*>(panel->Control(1021));
     ASSERT_NE(list, nullptr);
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items << list->itemText(i);
-    EXPECT_EQ(items, (QStringList{"Replace all occurences", "Replace 1st occurence", "Replace 2nd occurence",
-                                  "Replace 3rd occurence", "Replace 4th occurence", "Replace 5th occurence",
-                                  "Replace last occurence", "Replace 2nd to last occurence",
-                                  "Replace 3rd to last occurence", "Replace 4th to last occurence",
-                                  "Replace 5th to last occurence"}));
+    EXPECT_EQ(ComboItems(*list), (QStringList{"Replace all occurences", "Replace 1st occurence", "Replace 2nd occurence",
+                                              "Replace 3rd occurence", "Replace 4th occurence", "Replace 5th occurence",
+                                              "Replace last occurence", "Replace 2nd to last occurence",
+                                              "Replace 3rd to last occurence", "Replace 4th to last occurence",
+                                              "Replace 5th to last occurence"}));
 }
 
 TEST(ReplacePanels, StoredValuesShowAndEditsComeBack)
