@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <QTimer>
@@ -874,6 +875,14 @@ void CMainDlg::ApplyMultiStepPanel(bool grow)
         return;
     QRect after = before;
     after.setLeft(before.left() + (shown ? -strip : strip));
+    // Near the left edge of the screen the window keeps its frame on the screen and grows to the
+    // right instead.
+    if (shown && screen()) {
+        const int frameLeft = before.left() - frameGeometry().left();
+        const int leftmost = screen()->availableGeometry().left() + frameLeft;
+        if (after.left() < leftmost)
+            after.moveLeft(std::min(leftmost, before.left()));
+    }
     setGeometry(after);
 }
 

@@ -45,7 +45,7 @@ CMultiStepDlg::CMultiStepDlg(CMainDlg* mainWindow) : QWidget(mainWindow), owner(
 void CMultiStepDlg::BuildControls()
 {
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 0, 6);
+    layout->setContentsMargins(6, 6, 4, 6);
     layout->setSpacing(4);
 
     list = Tagged(new QTreeWidget(this), StepListId);

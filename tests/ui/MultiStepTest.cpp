@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -139,6 +140,7 @@ protected:
 TEST_F(MultiStep, ShowingCopiesTheCurrentActionAndTheWindowGrowsToTheLeft)
 {
     auto window = Open();
+    window->move(window->screen()->availableGeometry().left() + 300, window->y());
     window->SelectActionByName(AddAtBeginning);
     Type(*window, AddEditId, QStringLiteral("m_"));
     const QRect before = window->geometry();
@@ -167,6 +169,16 @@ TEST_F(MultiStep, ShowingCopiesTheCurrentActionAndTheWindowGrowsToTheLeft)
     Click(*window, CMainDlg::MultiStepId);
     ASSERT_EQ(window->SettingsRoot().ChildCount(), 1);
     EXPECT_EQ(StepValue(*window, 0, QStringLiteral("AddAtBegin_add")), QStringLiteral("n_"));
+}
+
+TEST_F(MultiStep, AtTheLeftEdgeOfTheScreenTheWindowGrowsToTheRight)
+{
+    auto window = Open();
+    const QRect screen = window->screen()->availableGeometry();
+    window->move(screen.left(), window->y());
+    const QRect before = window->geometry();
+    Click(*window, CMainDlg::MultiStepId);
+    EXPECT_EQ(window->geometry(), QRect(before.left(), before.top(), before.width() + Steps(*window).StripWidth(), before.height()));
 }
 
 TEST_F(MultiStep, PlusWithTheSecondOfThreeSelectedAppendsACopyOfIt)

@@ -53,7 +53,8 @@ public:
     void Preview(const QStringList& paths, DescriptorList& list, int detailsStep);
     // Renames each item once, from its name before the first step to the result of all steps;
     // with a list file, writes the items' paths instead. wrapLast may wrap the object that
-    // performs the pass (progress reports); the wrapper gets the step's interaction.
+    // performs the pass (progress reports); the wrapper gets the step's interaction. The steps'
+    // objects are used up: a runner runs once.
     void Run(const QStringList& paths, const QString& listFile = QString(), const Wrapper& wrapLast = {});
 
 private:
