@@ -82,6 +82,7 @@ private:
     void MoveFile(const CFileDescriptor& item, CFileDescriptor& result);
     bool ResolveFailedMove(const CFileDescriptor& item, CFileDescriptor& result,
                            const Platform::MoveOutcome& failure);
+    bool TakeGivenName(const RenameAnswer& answer, CFileDescriptor& result);
     bool ApplyChoice(const RenameAnswer& answer, CFileDescriptor& result);
     void Stop();
     void RenameQueuedFolders(const CFolderQueue& folders);

@@ -88,19 +88,13 @@ CExecute::Confirmation CExecute::Confirm(const CFileDescriptor& item, CFileDescr
     ConfirmRequest request;
     PrepareConfirm(request, item, result);
     const RenameAnswer answer = Interaction().ConfirmRename(request);
-    switch (answer.choice) {
-    case ChoiceRenameAll:
-        renameAll = 1;
-        [[fallthrough]];
-    case ChoiceRename:
-        result.SetName(answer.newName);
+    if (TakeGivenName(answer, result))
         return Confirmation::Rename;
-    case ChoiceSkipAll:
+    if (answer.choice == ChoiceSkipAll) {
         Stop();
         return Confirmation::StopPass;
-    default:
-        return Confirmation::Drop;
     }
+    return Confirmation::Drop;
 }
 
 // Tries until the move succeeds or the item is given up; either way the numbering of
@@ -141,15 +135,22 @@ bool CExecute::ResolveFailedMove(const CFileDescriptor& item, CFileDescriptor& r
     }
 }
 
+// "Rename" and "Rename All" take the name the user gave; "Rename All" also ends the confirmations.
+bool CExecute::TakeGivenName(const RenameAnswer& answer, CFileDescriptor& result)
+{
+    if (answer.choice != ChoiceRename && answer.choice != ChoiceRenameAll)
+        return false;
+    if (answer.choice == ChoiceRenameAll)
+        renameAll = 1;
+    result.SetName(answer.newName);
+    return true;
+}
+
 bool CExecute::ApplyChoice(const RenameAnswer& answer, CFileDescriptor& result)
 {
-    switch (answer.choice) {
-    case ChoiceRenameAll:
-        renameAll = 1;
-        [[fallthrough]];
-    case ChoiceRename:
-        result.SetName(answer.newName);
+    if (TakeGivenName(answer, result))
         return true;
+    switch (answer.choice) {
     case ChoiceAddNumberAndRename: {
         const int number = duplicateCounter++;
         result.SetPart(result.part + QString::number(number));
