@@ -11,12 +11,12 @@ CDefaultErrorDlg::CDefaultErrorDlg(const QString& title, const QString& path, in
     : CItemQuestionDlg(parent, 1004, title, 284, 119, DialogFont())
 {
     auto* grid = new QGridLayout;
-    auto* pathBox = Tagged(new QLineEdit(path, this), 1009);
+    auto* pathBox = Drawing::Tagged(new QLineEdit(path, this), 1009);
     pathBox->setReadOnly(true);
     grid->addWidget(new QLabel(QStringLiteral("File name:"), this), 0, 0);
     grid->addWidget(pathBox, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("OS error code:"), this), 1, 0);
-    grid->addWidget(Tagged(new QLabel(QString::number(code), this), 1010), 1, 1);
+    grid->addWidget(Drawing::Tagged(new QLabel(QString::number(code), this), 1010), 1, 1);
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
     AddText(message, 1017);

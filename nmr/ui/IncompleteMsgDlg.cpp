@@ -24,11 +24,11 @@ CIncompleteMsgDlg::CIncompleteMsgDlg(QWidget* parent)
 {
     auto* top = new QHBoxLayout;
     // Picture 1200; the information icon of the style stands in for bitmap 1094.
-    auto* picture = Tagged(new QLabel(this), 1200);
+    auto* picture = Drawing::Tagged(new QLabel(this), 1200);
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this).pixmap(iconSize));
     top->addWidget(picture, 0, Qt::AlignTop);
-    auto* heading = Tagged(new QLabel(QStringLiteral("Some file will not be renamed as they do\n"
+    auto* heading = Drawing::Tagged(new QLabel(QStringLiteral("Some file will not be renamed as they do\n"
                                                      "not contain all the required information."),
                                       this),
                            1201);
@@ -44,7 +44,7 @@ CIncompleteMsgDlg::CIncompleteMsgDlg(QWidget* parent)
                            "chosen."));
     AddText(QStringLiteral("Files that do not contain any or only part of the\nrequired information "
                            "will be left entirely unchanged."));
-    checkBox = Tagged(new QCheckBox(QStringLiteral("Do not show this message again"), this), 1199);
+    checkBox = Drawing::Tagged(new QCheckBox(QStringLiteral("Do not show this message again"), this), 1199);
     layout->addWidget(checkBox);
 
     AddButtons({{OkButton, QStringLiteral("OK")}}, OkButton);

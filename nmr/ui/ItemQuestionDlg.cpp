@@ -26,11 +26,7 @@ CItemQuestionDlg::CItemQuestionDlg(QWidget* parent, int templateId, const QStrin
 
 QWidget* CItemQuestionDlg::Control(int controlId) const
 {
-    const auto children = findChildren<QWidget*>();
-    for (QWidget* child : children)
-        if (child->property("controlId").toInt() == controlId)
-            return child;
-    return nullptr;
+    return Drawing::FindTagged(this, controlId);
 }
 
 QString CItemQuestionDlg::NewName() const
@@ -64,7 +60,7 @@ QLabel* CItemQuestionDlg::AddText(const QString& text, int controlId)
     auto* label = new QLabel(text, this);
     label->setWordWrap(true);
     if (controlId >= 0)
-        Tagged(label, controlId);
+        Drawing::Tagged(label, controlId);
     layout->addWidget(label);
     return label;
 }
@@ -73,7 +69,7 @@ void CItemQuestionDlg::AddNameBoxes(const QString& oldPath, const QString& compu
 {
     auto* grid = new QGridLayout;
     auto addRow = [&](int row, const QString& caption, int id, const QString& text, bool readOnly) {
-        auto* box = Tagged(new QLineEdit(text, this), id);
+        auto* box = Drawing::Tagged(new QLineEdit(text, this), id);
         box->setReadOnly(readOnly);
         grid->addWidget(new QLabel(caption, this), row, 0);
         grid->addWidget(box, row, 1);
@@ -92,7 +88,7 @@ void CItemQuestionDlg::AddButtons(std::initializer_list<std::pair<int, QString>>
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     for (const auto& [id, text] : buttons) {
-        auto* button = Tagged(new QPushButton(text, this), id);
+        auto* button = Drawing::Tagged(new QPushButton(text, this), id);
         button->setAutoDefault(false);
         button->setDefault(id == defaultId);
         connect(button, &QPushButton::clicked, this, [this, code = id] { done(code); });

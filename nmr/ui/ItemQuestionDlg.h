@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawing/ControlTags.h"
+
 #include <QDialog>
 #include <QString>
 #include <initializer_list>
@@ -51,14 +53,6 @@ protected:
     // Fixes the size at the template's size in dialog units of the dialog's font, or larger when
     // this system's font needs more room.
     void FixSize();
-
-    template <class T>
-    static T* Tagged(T* control, int controlId)
-    {
-        control->setProperty("controlId", controlId);
-        control->setObjectName(QStringLiteral("c%1").arg(controlId));
-        return control;
-    }
 
     QVBoxLayout* layout = nullptr;
     QLineEdit* oldNameBox = nullptr;

@@ -1,5 +1,7 @@
 #include "ui/ListDlg.h"
 
+#include "drawing/ControlTags.h"
+
 #include "actions/framework/StringTable.h"
 #include "drawing/FolderDialog.h"
 #include "settings/Registry.h"
@@ -28,13 +30,6 @@ namespace {
 
 constexpr int DetailColumnWidth = 120;
 
-template <class T>
-T* Tagged(T* control, int controlId)
-{
-    control->setProperty("controlId", controlId);
-    control->setObjectName(QStringLiteral("c%1").arg(controlId));
-    return control;
-}
 
 // The folder part of a path: everything before its last separator.
 QString FolderOf(const QString& path)
@@ -103,7 +98,7 @@ void CListDlg::BuildControls()
     layout->setSpacing(0);
 
     model = new FileListModel(this);
-    view = Tagged(new QTreeView(this), ListId);
+    view = Drawing::Tagged(new QTreeView(this), ListId);
     view->setModel(model);
     view->setRootIsDecorated(false);
     view->setUniformRowHeights(true);
@@ -118,7 +113,7 @@ void CListDlg::BuildControls()
     connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CListDlg::UpdateRemoveState);
     connect(model, &QAbstractItemModel::modelReset, this, &CListDlg::UpdateRemoveState);
 
-    bottomBar = Tagged(new QFrame(this), BottomBarId);
+    bottomBar = Drawing::Tagged(new QFrame(this), BottomBarId);
     bottomBar->setFrameShape(QFrame::StyledPanel);
     auto* bar = new QHBoxLayout(bottomBar);
     bar->setContentsMargins(4, 4, 4, 4);
@@ -137,22 +132,22 @@ void CListDlg::BuildControls()
         {RemoveAllId, "Remove All", "Remove All", &CListDlg::RemoveAll},
     };
     for (const Small& small : smallButtons) {
-        auto* button = Tagged(new QToolButton(bottomBar), small.id);
+        auto* button = Drawing::Tagged(new QToolButton(bottomBar), small.id);
         button->setText(QString::fromLatin1(small.text));
         button->setToolTip(QString::fromLatin1(small.tip));
         button->setAutoRaise(true);
         bar->addWidget(button);
         connect(button, &QToolButton::clicked, this, small.command);
     }
-    auto* removeFiles = Tagged(new QPushButton(QStringLiteral("Remove Files from List"), bottomBar), RemoveFilesId);
+    auto* removeFiles = Drawing::Tagged(new QPushButton(QStringLiteral("Remove Files from List"), bottomBar), RemoveFilesId);
     removeFiles->hide();
     bar->addStretch(1);
-    auto* detach = Tagged(new QPushButton(QStringLiteral("Detach"), bottomBar), DetachId);
+    auto* detach = Drawing::Tagged(new QPushButton(QStringLiteral("Detach"), bottomBar), DetachId);
     detach->setAutoDefault(false);
     detach->hide();
     bar->addWidget(detach);
     connect(detach, &QPushButton::clicked, owner, &CMainDlg::ToggleDetached);
-    auto* perform = Tagged(new QPushButton(QStringLiteral("Perform Renames"), bottomBar), PerformRenamesId);
+    auto* perform = Drawing::Tagged(new QPushButton(QStringLiteral("Perform Renames"), bottomBar), PerformRenamesId);
     QFont bold = perform->font();
     bold.setWeight(QFont::Bold);
     perform->setFont(bold);
@@ -166,11 +161,7 @@ void CListDlg::BuildControls()
 
 QAbstractButton* CListDlg::Button(int controlId) const
 {
-    const auto buttons = findChildren<QAbstractButton*>();
-    for (QAbstractButton* button : buttons)
-        if (button->property("controlId").toInt() == controlId)
-            return button;
-    return nullptr;
+    return Drawing::FindTagged<QAbstractButton>(this, controlId);
 }
 
 int CListDlg::RowCount() const

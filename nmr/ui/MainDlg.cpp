@@ -1,5 +1,7 @@
 #include "ui/MainDlg.h"
 
+#include "drawing/ControlTags.h"
+
 #include "actions/framework/ActionTable.h"
 #include "actions/framework/Catalogue.h"
 #include "actions/framework/RenameDlg.h"
@@ -55,13 +57,6 @@ QString Key(int stringId)
     return StringTable::Text(stringId);
 }
 
-template <class T>
-T* Tagged(T* control, int controlId)
-{
-    control->setProperty("controlId", controlId);
-    control->setObjectName(QStringLiteral("c%1").arg(controlId));
-    return control;
-}
 
 // Resets a flag when the handler it guards returns, however it returns.
 class Guard {
@@ -75,7 +70,7 @@ private:
 
 QFrame* Bar(QWidget* parent, int controlId)
 {
-    auto* bar = Tagged(new QFrame(parent), controlId);
+    auto* bar = Drawing::Tagged(new QFrame(parent), controlId);
     bar->setFrameShape(QFrame::StyledPanel);
     bar->setAutoFillBackground(true);
     return bar;
@@ -354,8 +349,8 @@ void CMainDlg::BuildControls()
 
     auto* combos = new QVBoxLayout;
     combos->setContentsMargins(8, 0, 8, 0);
-    categoryCombo = Tagged(new QComboBox(leftColumn), CategoryComboId);
-    actionCombo = Tagged(new QComboBox(leftColumn), ActionComboId);
+    categoryCombo = Drawing::Tagged(new QComboBox(leftColumn), CategoryComboId);
+    actionCombo = Drawing::Tagged(new QComboBox(leftColumn), ActionComboId);
     actionCombo->setMaxVisibleItems(20);
     combos->addWidget(categoryCombo);
     combos->addWidget(actionCombo);
@@ -374,9 +369,9 @@ void CMainDlg::BuildControls()
     process->setContentsMargins(6, 4, 4, 4);
     process->setSpacing(4);
     process->addWidget(new QLabel(QStringLiteral("Process:"), processBar));
-    filesCheck = Tagged(new QCheckBox(QStringLiteral("Files"), processBar), FilesId);
-    foldersCheck = Tagged(new QCheckBox(QStringLiteral("Folders"), processBar), FoldersId);
-    subfoldersCheck = Tagged(new QCheckBox(QStringLiteral("Subfolders and their contents"), processBar), SubfoldersId);
+    filesCheck = Drawing::Tagged(new QCheckBox(QStringLiteral("Files"), processBar), FilesId);
+    foldersCheck = Drawing::Tagged(new QCheckBox(QStringLiteral("Folders"), processBar), FoldersId);
+    subfoldersCheck = Drawing::Tagged(new QCheckBox(QStringLiteral("Subfolders and their contents"), processBar), SubfoldersId);
     for (QCheckBox* check : {filesCheck, foldersCheck, subfoldersCheck}) {
         process->addWidget(check);
         connect(check, &QCheckBox::clicked, this, [this] {
@@ -390,10 +385,10 @@ void CMainDlg::BuildControls()
     bottomBar = Bar(leftColumn, BottomBarId);
     auto* bottom = new QHBoxLayout(bottomBar);
     bottom->setContentsMargins(8, 6, 8, 6);
-    createDropletButton = Tagged(new QPushButton(QStringLiteral("Create Droplet..."), bottomBar), CreateDropletId);
-    saveListButton = Tagged(new QPushButton(QStringLiteral("Save File List..."), bottomBar), SaveFileListId);
-    multiStepButton = Tagged(new QPushButton(QStringLiteral("Show Multi-Step Interface"), bottomBar), MultiStepId);
-    saveButton = Tagged(new QPushButton(QStringLiteral("Save"), bottomBar), SaveId);
+    createDropletButton = Drawing::Tagged(new QPushButton(QStringLiteral("Create Droplet..."), bottomBar), CreateDropletId);
+    saveListButton = Drawing::Tagged(new QPushButton(QStringLiteral("Save File List..."), bottomBar), SaveFileListId);
+    multiStepButton = Drawing::Tagged(new QPushButton(QStringLiteral("Show Multi-Step Interface"), bottomBar), MultiStepId);
+    saveButton = Drawing::Tagged(new QPushButton(QStringLiteral("Save"), bottomBar), SaveId);
     for (QPushButton* button : {createDropletButton, saveListButton, multiStepButton, saveButton}) {
         button->setAutoDefault(false);
         bottom->addWidget(button);
@@ -528,12 +523,8 @@ void CMainDlg::PutControls()
 
 QWidget* CMainDlg::Control(int controlId) const
 {
-    const auto children = findChildren<QWidget*>();
     // The panels' controls carry numbers of their own templates, which may repeat the window's.
-    for (QWidget* child : children)
-        if (child->property("controlId").toInt() == controlId && !panelArea->isAncestorOf(child))
-            return child;
-    return nullptr;
+    return Drawing::FindTagged(this, controlId, panelArea);
 }
 
 int CMainDlg::Confirm() const

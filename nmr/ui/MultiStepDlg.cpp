@@ -1,5 +1,7 @@
 #include "ui/MultiStepDlg.h"
 
+#include "drawing/ControlTags.h"
+
 #include "actions/framework/StringTable.h"
 #include "settings/Registry.h"
 #include "ui/MainDlg.h"
@@ -16,13 +18,6 @@
 
 namespace {
 
-template <class T>
-T* Tagged(T* control, int controlId)
-{
-    control->setProperty("controlId", controlId);
-    control->setObjectName(QStringLiteral("c%1").arg(controlId));
-    return control;
-}
 
 QFrame* EtchedLine(QWidget* parent)
 {
@@ -48,7 +43,7 @@ void CMultiStepDlg::BuildControls()
     layout->setContentsMargins(6, 6, 4, 6);
     layout->setSpacing(4);
 
-    list = Tagged(new QTreeWidget(this), StepListId);
+    list = Drawing::Tagged(new QTreeWidget(this), StepListId);
     list->setColumnCount(1);
     list->setHeaderLabels({QStringLiteral("Step")});
     list->setHeaderHidden(true);
@@ -63,13 +58,13 @@ void CMultiStepDlg::BuildControls()
     // The selection, not the current item: it is complete when this signal comes.
     connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CMultiStepDlg::OnSelectionChanged);
 
-    layout->addWidget(Tagged(EtchedLine(this), SeparatorId));
+    layout->addWidget(Drawing::Tagged(EtchedLine(this), SeparatorId));
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(2);
-    addButton = Tagged(new QPushButton(QStringLiteral("+"), this), AddId);
-    removeButton = Tagged(new QPushButton(QStringLiteral("-"), this), RemoveId);
-    upButton = Tagged(new QPushButton(QStringLiteral("Up"), this), UpId);
-    downButton = Tagged(new QPushButton(QStringLiteral("Down"), this), DownId);
+    addButton = Drawing::Tagged(new QPushButton(QStringLiteral("+"), this), AddId);
+    removeButton = Drawing::Tagged(new QPushButton(QStringLiteral("-"), this), RemoveId);
+    upButton = Drawing::Tagged(new QPushButton(QStringLiteral("Up"), this), UpId);
+    downButton = Drawing::Tagged(new QPushButton(QStringLiteral("Down"), this), DownId);
     for (QPushButton* button : {addButton, removeButton, upButton, downButton}) {
         button->setAutoDefault(false);
         button->setMinimumWidth(0);

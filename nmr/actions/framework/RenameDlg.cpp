@@ -1,5 +1,7 @@
 #include "actions/framework/RenameDlg.h"
 
+#include "drawing/ControlTags.h"
+
 #include "actions/framework/ActionTable.h"
 #include "actions/framework/PanelOwner.h"
 #include "actions/framework/StringTable.h"
@@ -292,13 +294,9 @@ QWidget* CRenameDlg::Control(int controlId) const
         return nullptr;
     // Controls first: a template number may equal a control's ("Add text to end" is template
     // 1000 and holds edit 1000).
-    const auto children = panel->findChildren<QWidget*>();
-    for (QWidget* child : children)
-        if (child->property("controlId").toInt() == controlId)
-            return child;
-    if (panel->property("controlId").toInt() == controlId)
-        return panel;
-    return nullptr;
+    if (QWidget* child = Drawing::FindTagged(panel, controlId))
+        return child;
+    return Drawing::ControlIdOf(panel) == controlId ? panel.data() : nullptr;
 }
 
 void CRenameDlg::ConnectNotifications(QWidget* control)
@@ -444,24 +442,17 @@ void CRenameDlg::SetClock(Clock clock)
 
 namespace {
 
-template <class T>
-T* Tagged(T* control, int controlId)
-{
-    control->setProperty("controlId", controlId);
-    control->setObjectName(QStringLiteral("c%1").arg(controlId));
-    return control;
-}
 
 } // namespace
 
 QLabel* CRenameDlg::Label(int controlId, const QString& text)
 {
-    return Tagged(new QLabel(text, panel), controlId);
+    return Drawing::Tagged(new QLabel(text, panel), controlId);
 }
 
 QLineEdit* CRenameDlg::Edit(int controlId, bool digitsOnly)
 {
-    auto* edit = Tagged(new QLineEdit(panel), controlId);
+    auto* edit = Drawing::Tagged(new QLineEdit(panel), controlId);
     if (digitsOnly)
         edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
     return edit;
@@ -469,24 +460,24 @@ QLineEdit* CRenameDlg::Edit(int controlId, bool digitsOnly)
 
 QComboBox* CRenameDlg::Combo(int controlId, const QStringList& items)
 {
-    auto* combo = Tagged(new QComboBox(panel), controlId);
+    auto* combo = Drawing::Tagged(new QComboBox(panel), controlId);
     combo->addItems(items);
     return combo;
 }
 
 QCheckBox* CRenameDlg::Check(int controlId, const QString& text)
 {
-    return Tagged(new QCheckBox(text, panel), controlId);
+    return Drawing::Tagged(new QCheckBox(text, panel), controlId);
 }
 
 QRadioButton* CRenameDlg::Radio(int controlId, const QString& text)
 {
-    return Tagged(new QRadioButton(text, panel), controlId);
+    return Drawing::Tagged(new QRadioButton(text, panel), controlId);
 }
 
 QPushButton* CRenameDlg::Button(int controlId, const QString& text)
 {
-    return Tagged(new QPushButton(text, panel), controlId);
+    return Drawing::Tagged(new QPushButton(text, panel), controlId);
 }
 
 void CRenameDlg::AddRow(std::initializer_list<QWidget*> controls)
