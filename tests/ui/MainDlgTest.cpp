@@ -7,6 +7,7 @@
 #include "engine/ScriptedInteraction.h"
 #include "settings/Registry.h"
 #include "support/TempTree.h"
+#include "support/TreePaths.h"
 #include "support/TemporaryConfigHome.h"
 #include "ui/DropletDlg.h"
 #include "ui/FileListModel.h"
@@ -65,13 +66,7 @@ protected:
         return window;
     }
 
-    QStringList Paths(const QStringList& relative) const
-    {
-        QStringList paths;
-        for (const QString& path : relative)
-            paths << tree.Path(path);
-        return paths;
-    }
+    QStringList Paths(const QStringList& relative) const { return ::Paths(tree, relative); }
 
     static QStringList Column(const CMainDlg& window, int column)
     {
