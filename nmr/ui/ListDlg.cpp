@@ -110,6 +110,7 @@ void CListDlg::BuildControls()
     view->header()->setStretchLastSection(false);
     view->header()->setSectionsMovable(false);
     layout->addWidget(view, 1);
+    view->viewport()->installEventFilter(this);
     connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CListDlg::UpdateRemoveState);
     connect(model, &QAbstractItemModel::modelReset, this, &CListDlg::UpdateRemoveState);
 
@@ -265,10 +266,13 @@ void CListDlg::LayoutColumns()
     }
 }
 
-void CListDlg::resizeEvent(QResizeEvent* event)
+// The columns follow the list's client area. Its size settles after the panel's own resize (when
+// the window is first shown the view gets its pending resize last), so the viewport is watched.
+bool CListDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget::resizeEvent(event);
-    LayoutColumns();
+    if (watched == view->viewport() && event->type() == QEvent::Resize)
+        LayoutColumns();
+    return QWidget::eventFilter(watched, event);
 }
 
 // ---- adding and removing ----

@@ -123,6 +123,13 @@ TEST_F(MainWindow, FirstStartShowsTheDefaults)
     EXPECT_TRUE(qobject_cast<QCheckBox*>(window->Control(CMainDlg::FoldersId))->isChecked());
     EXPECT_FALSE(qobject_cast<QCheckBox*>(window->Control(CMainDlg::SubfoldersId))->isChecked());
     EXPECT_EQ(Column(*window, 0), QStringList{QStringLiteral("a.txt")});
+    // The two columns share the list's width from the first showing (they once kept the widths
+    // computed before the view had its size, a few pixels each).
+    const QTreeView* view = window->ListPanel()->View();
+    const int client = view->viewport()->width();
+    EXPECT_GT(client, 300);
+    EXPECT_EQ(view->columnWidth(0), client / 2);
+    EXPECT_EQ(view->columnWidth(1), client - client / 2);
     // Normal mode: the droplet's "Save" is hidden, the other commands shown.
     EXPECT_FALSE(window->Control(CMainDlg::SaveId)->isVisible());
     EXPECT_TRUE(window->Control(CMainDlg::CreateDropletId)->isVisible());
