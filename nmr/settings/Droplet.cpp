@@ -1,18 +1,10 @@
 #include "settings/Droplet.h"
 
+#include "platform/ErrorText.h"
+#include "platform/WholeFile.h"
 #include "settings/ErrorReporter.h"
 #include "settings/LegacyNameTable.h"
 #include "settings/Registry.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
-
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -27,11 +19,6 @@ const QString kLegacyEndName = QStringLiteral("ProduceNumberedList_step");
 constexpr qint64 kMaxDropletBytes = 64 * 1024 * 1024;
 // The offending line is shown in a message box; a line of megabytes would make the box unusable.
 constexpr qsizetype kMaxShownLineLength = 256;
-
-QString SystemErrorText(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
-}
 
 // ---- writing ----
 
@@ -77,86 +64,7 @@ bool AppendValues(const Registry& node, const QString& prefix, QString& out, Err
     return true;
 }
 
-bool WriteAll(int fd, const QByteArray& bytes)
-{
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += written;
-        left -= written;
-    }
-    return true;
-}
-
-// Writes bytes to a new file beside path and renames it over path, so readers only ever see the old
-// droplet or the complete new one. Returns 0 or the errno of the failure; no temporary file remains.
-int ReplaceFileContents(const QString& path, const QByteArray& bytes)
-{
-    QString target = path;
-    const QFileInfo info(path);
-    if (info.isSymLink() && !info.symLinkTarget().isEmpty())
-        target = info.symLinkTarget(); // replace the droplet the link points to, keep the link
-    const QByteArray targetName = QFile::encodeName(target);
-    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
-
-    int fd = -1;
-    QByteArray tempName;
-    for (int attempt = 0; fd < 0; ++attempt) {
-        tempName = folder + "/.nmr" + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
-        fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && (errno != EEXIST || attempt == 100))
-            return errno;
-    }
-    struct stat existing {};
-    if (::stat(targetName.constData(), &existing) == 0 && S_ISREG(existing.st_mode))
-        ::fchmod(fd, existing.st_mode & 07777);
-
-    int code = 0;
-    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0)
-        code = errno;
-    if (::close(fd) != 0 && code == 0)
-        code = errno;
-    if (code == 0 && ::rename(tempName.constData(), targetName.constData()) != 0)
-        code = errno;
-    if (code != 0)
-        ::unlink(tempName.constData());
-    return code;
-}
-
 // ---- reading ----
-
-int ReadWholeFile(const QString& path, QByteArray& bytes)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    int code = 0;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            code = errno;
-            break;
-        }
-        if (got == 0)
-            break;
-        if (bytes.size() + got > kMaxDropletBytes) {
-            code = EFBIG;
-            break;
-        }
-        bytes.append(buffer, got);
-    }
-    ::close(fd);
-    return code;
-}
 
 QString DecodeDroplet(QByteArray bytes)
 {
@@ -321,8 +229,8 @@ bool WriteDroplet(const Registry& node, const QString& path, ErrorReporter& erro
         if (!AppendValues(step, step.Name() + u'.', content, errors))
             return false;
     }
-    if (const int code = ReplaceFileContents(path, content.toUtf8())) {
-        errors.ShowError(SystemErrorText(code));
+    if (const int code = Platform::ReplaceFileAtomically(path, content.toUtf8())) {
+        errors.ShowError(Platform::ErrorText(code));
         return false;
     }
     return true;
@@ -331,8 +239,8 @@ bool WriteDroplet(const Registry& node, const QString& path, ErrorReporter& erro
 bool LoadDroplet(Registry& node, const QString& path, ErrorReporter& errors)
 {
     QByteArray bytes;
-    if (const int code = ReadWholeFile(path, bytes)) {
-        errors.ShowError(SystemErrorText(code));
+    if (const int code = Platform::ReadWholeFile(path, bytes, kMaxDropletBytes)) {
+        errors.ShowError(Platform::ErrorText(code));
         return false;
     }
     node.RemoveAllChildren();
