@@ -1,5 +1,6 @@
 // Droplets with multi-step chains: written by the rename window, run again by the window and by
 // `Nmr --run`, which must give the same names.
+#include "NmrProcess.h"
 #include "engine/ScriptedInteraction.h"
 #include "settings/Registry.h"
 #include "support/QtPrinters.h"
@@ -18,30 +19,9 @@
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-// Nmr with its settings home and temporary folder in places of the test; no terminal.
 Outcome RunNmr(const QStringList& args)
 {
-    QTemporaryDir configHome;
-    QTemporaryDir temp;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome.path());
-    environment.insert(QStringLiteral("TMP"), temp.path());
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(NMR_HOST_BINARY), args);
-    process.closeWriteChannel();
-    EXPECT_TRUE(process.waitForFinished(120000)) << "Nmr did not finish";
-    Outcome outcome;
-    outcome.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    outcome.out = QString::fromUtf8(process.readAllStandardOutput());
-    outcome.err = QString::fromUtf8(process.readAllStandardError());
-    return outcome;
+    return NmrProcess().Run(args);
 }
 
 void WriteBytes(const QString& path, const QByteArray& bytes)

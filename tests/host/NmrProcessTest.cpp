@@ -1,4 +1,5 @@
 // Runs the host program Nmr itself, as a user or the file manager would, on temporary folders.
+#include "NmrProcess.h"
 #include "settings/Registry.h"
 #include "support/QtPrinters.h"
 #include "support/TempTree.h"
@@ -12,59 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct Outcome {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-// Nmr with its settings home (XDG_CONFIG_HOME) and temporary folder (TMP) in places of the test.
-class NmrProcess {
-public:
-    NmrProcess()
-    {
-        environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome.path());
-        environment.insert(QStringLiteral("TMP"), tempFolder.path());
-        environment.remove(QStringLiteral("NMR_HOST_PRINT_CALL"));
-    }
-
-    Outcome Run(const QStringList& args, const QString& workingDir = QString())
-    {
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        if (!workingDir.isEmpty())
-            process.setWorkingDirectory(workingDir);
-        process.start(QStringLiteral(NMR_HOST_BINARY), args);
-        process.closeWriteChannel(); // no terminal: confirmations are accepted
-        EXPECT_TRUE(process.waitForFinished(120000)) << "Nmr did not finish";
-        Outcome outcome;
-        outcome.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        outcome.out = QString::fromUtf8(process.readAllStandardOutput());
-        outcome.err = QString::fromUtf8(process.readAllStandardError());
-        return outcome;
-    }
-
-    // The window forms print the call they would make instead of opening the window.
-    Outcome RunPrintingCall(const QStringList& args, const QString& workingDir = QString())
-    {
-        environment.insert(QStringLiteral("NMR_HOST_PRINT_CALL"), QStringLiteral("1"));
-        Outcome outcome = Run(args, workingDir);
-        environment.remove(QStringLiteral("NMR_HOST_PRINT_CALL"));
-        return outcome;
-    }
-
-    QString UserSettings() const { return configHome.path() + QStringLiteral("/Tavrin/settings.sqlite"); }
-    QString ConfigHome() const { return configHome.path(); }
-    QString TempFolder() const { return tempFolder.path(); }
-
-    QProcessEnvironment environment;
-
-private:
-    QTemporaryDir configHome;
-    QTemporaryDir tempFolder;
-};
 
 QStringList Lines(const QString& text)
 {
