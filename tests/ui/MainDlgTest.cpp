@@ -1,6 +1,7 @@
 // The rename window as a user drives it: first start, live preview, renaming, saving the list,
 // droplets, the options, the file list's adding and removing rules, and the window state.
 
+#include "ListColumn.h"
 #include "actions/framework/ActionTable.h"
 #include "actions/framework/Catalogue.h"
 #include "actions/framework/RenameDlg.h"
@@ -67,15 +68,6 @@ protected:
     }
 
     QStringList Paths(const QStringList& relative) const { return ::Paths(tree, relative); }
-
-    static QStringList Column(const CMainDlg& window, int column)
-    {
-        QStringList texts;
-        const FileListModel* model = window.ListPanel()->Model();
-        for (int row = 0; row < model->rowCount(); ++row)
-            texts << model->index(row, column).data().toString();
-        return texts;
-    }
 
     static QLineEdit* PanelEdit(const CMainDlg& window, int controlId)
     {

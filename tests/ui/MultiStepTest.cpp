@@ -1,6 +1,7 @@
 // The multi-step interface as a user drives it: the step panel and its buttons, the step shown in
 // the window, and chains previewed and renamed on disk (each item moved once).
 
+#include "ListColumn.h"
 #include "actions/framework/RenameDlg.h"
 #include "engine/ScriptedInteraction.h"
 #include "settings/Registry.h"
@@ -103,15 +104,6 @@ protected:
             QTest::keyClick(edit, Qt::Key_Delete);
         else
             QTest::keyClicks(edit, text);
-    }
-
-    static QStringList Column(const CMainDlg& window, int column)
-    {
-        QStringList texts;
-        const FileListModel* model = window.ListPanel()->Model();
-        for (int row = 0; row < model->rowCount(); ++row)
-            texts << model->index(row, column).data().toString();
-        return texts;
     }
 
     static QString StepValue(CMainDlg& window, int step, const QString& name)
