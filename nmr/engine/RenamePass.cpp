@@ -25,6 +25,9 @@ Platform::MoveOutcome MoveItem(const QString& oldPath, bool undecodableName, con
 
 void CExecute::RenamePass(const ItemRefs& items)
 {
+    // Only this pass writes the setting while it runs, so one read serves every item.
+    if (settings)
+        ignoreIncomplete = settings->ReadInt(kIgnoreIncompleteWarning) == 1 ? 1 : 0;
     CFolderQueue folders;
     for (CFileDescriptor* item : items) {
         if (!PassesFilter(*item))
@@ -66,8 +69,6 @@ std::unique_ptr<CFileDescriptor> CExecute::ProposeResult(const CFileDescriptor& 
 
 bool CExecute::DropIncomplete(const CFileDescriptor& result)
 {
-    if (settings)
-        ignoreIncomplete = settings->ReadInt(kIgnoreIncompleteWarning) == 1 ? 1 : 0;
     if (ignoreIncomplete || !result.incomplete)
         return false;
     ignoreIncomplete = Interaction().WarnIncomplete() ? 1 : 0;
