@@ -1,5 +1,7 @@
 #include "drawing/StdioFileEx.h"
 
+#include "platform/NarrowText.h"
+
 #include <QFile>
 #include <QStringDecoder>
 #include <cerrno>
@@ -8,26 +10,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The narrow encoding is UTF-8, which carries every character; only a lone surrogate has no form,
-// and becomes "#" as every character the narrow encoding cannot represent.
-QByteArray ToNarrow(const QString& text)
-{
-    QByteArray bytes;
-    bytes.reserve(text.size() * 3);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            bytes += QStringView(text).mid(i, 2).toUtf8();
-            ++i;
-        } else if (c.isSurrogate()) {
-            bytes += '#';
-        } else {
-            bytes += QStringView(&c, 1).toUtf8();
-        }
-    }
-    return bytes;
-}
 
 void RemoveLineEnd(QString& line)
 {
@@ -178,7 +160,7 @@ bool CStdioFileEx::WriteString(const QString& text)
     if (!file)
         return false;
     if (!writeUnicode) {
-        const QByteArray bytes = ToNarrow(text);
+        const QByteArray bytes = Platform::ToNarrowText(text);
         return WriteBytes(bytes.constData(), bytes.size());
     }
     QByteArray bytes;

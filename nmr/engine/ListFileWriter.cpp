@@ -1,12 +1,13 @@
 #include "engine/ListFileWriter.h"
 
+#include "platform/NarrowText.h"
 #include "platform/WholeFile.h"
 
 QByteArray FormatListFile(const QStringList& paths)
 {
     QByteArray bytes;
     for (const QString& path : paths) {
-        bytes += path.toUtf8();
+        bytes += Platform::ToNarrowText(path);
         bytes += "\r\n";
     }
     return bytes;
