@@ -1,8 +1,8 @@
 #include "drawing/StdioFileEx.h"
 
+#include "platform/FileNames.h"
 #include "platform/NarrowText.h"
 
-#include <QFile>
 #include <QStringDecoder>
 #include <cerrno>
 #include <cstdlib>
@@ -51,7 +51,7 @@ bool CStdioFileEx::Open(const QString& path, unsigned openFlags)
     if (append)
         flags |= O_APPEND;
 
-    const int fd = ::open(QFile::encodeName(path).constData(), flags, 0666);
+    const int fd = ::open(Platform::EncodeName(path).constData(), flags, 0666);
     if (fd < 0) {
         lastError = errno;
         return false;

@@ -1,6 +1,6 @@
 #include "platform/FileTimes.h"
 
-#include <QFile>
+#include "platform/FileNames.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@ std::optional<FileTimes> ReadFileTimes(const QString& path)
 {
     if (path.isEmpty())
         return std::nullopt;
-    const QByteArray encoded = QFile::encodeName(path);
+    const QByteArray encoded = Platform::EncodeName(path);
     struct statx status {};
     if (statx(AT_FDCWD, encoded.constData(), AT_STATX_SYNC_AS_STAT,
               STATX_MTIME | STATX_ATIME | STATX_BTIME, &status) != 0)

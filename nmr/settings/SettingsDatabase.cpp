@@ -1,7 +1,8 @@
 #include "settings/SettingsDatabase.h"
 
+#include "platform/FileNames.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
 
@@ -111,7 +112,7 @@ SettingsDatabase::SettingsDatabase(const QString& path)
         return;
     sqlite3* handle = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, flags, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(Platform::EncodeName(path).constData(), &handle, flags, nullptr) != SQLITE_OK) {
         sqlite3_close(handle);
         return;
     }
