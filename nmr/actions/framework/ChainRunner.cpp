@@ -2,7 +2,7 @@
 
 #include "actions/framework/Catalogue.h"
 #include "actions/framework/RenameDlg.h"
-#include "actions/framework/StringTable.h"
+#include "settings/StringTable.h"
 #include "engine/Execute.h"
 #include "settings/Registry.h"
 

@@ -1,10 +1,10 @@
 #include "actions/framework/RenameDlg.h"
 
-#include "drawing/ControlTags.h"
+#include "actions/framework/ControlTags.h"
 
 #include "actions/framework/ActionTable.h"
 #include "actions/framework/PanelOwner.h"
-#include "actions/framework/StringTable.h"
+#include "settings/StringTable.h"
 #include "engine/Execute.h"
 #include "engine/RenameKind.h"
 #include "settings/KeyName.h"
