@@ -1,0 +1,21 @@
+#include "actions/sequence/AddFolderAtEndExecute.h"
+
+#include "actions/sequence/FolderName.h"
+
+CAddFolderAtEndExecute::CAddFolderAtEndExecute(const ExecuteOptions& options, int spaceFlag)
+    : CExecute(options.processFiles, options.processFolders, options.processSubfolders, options.confirm,
+               options.renameKind, -1, 0, options.settings),
+      space(spaceFlag)
+{
+}
+
+std::unique_ptr<CFileDescriptor> CAddFolderAtEndExecute::Transform(const CFileDescriptor& source)
+{
+    auto result = std::make_unique<CFileDescriptor>(source, renameKind);
+    const std::optional<QString> folderName = NearestFolderName(result->folder);
+    if (!folderName)
+        return result;
+    const QString gap = space ? QStringLiteral(" ") : QString();
+    result->SetPart(result->part + gap + *folderName);
+    return result;
+}
