@@ -19,15 +19,15 @@ TEST(NmrListAndDateRuns, RenameFromFileListRenamesAFolderFromACsv)
     TempTree lists;
     TempTree tree;
     lists.AddFile(QStringLiteral("names.csv"), "\xEF\xBB\xBF" "IMG_0001.jpg,beach.jpg\r\nIMG_0002.jpg,dinner.jpg\r\n");
-    for (const char* name : {"IMG_0001.jpg", "IMG_0002.jpg", "IMG_0003.jpg"})
+    QStringList args{QStringLiteral("--action"), QStringLiteral("Rename from file list"), QStringLiteral("--set"),
+                     QStringLiteral("RenameFromFile_Rename from file list=") + lists.Path(QStringLiteral("names.csv")),
+                     QStringLiteral("--set"), QStringLiteral("RenameFromFile_renameKind=0")};
+    for (const char* name : {"IMG_0001.jpg", "IMG_0002.jpg", "IMG_0003.jpg"}) {
         tree.AddFile(QString::fromLatin1(name), name);
+        args << tree.Path(QString::fromLatin1(name));
+    }
 
-    const Outcome outcome = nmr.Run({QStringLiteral("--action"), QStringLiteral("Rename from file list"),
-                                     QStringLiteral("--set"),
-                                     QStringLiteral("RenameFromFile_Rename from file list=") +
-                                         lists.Path(QStringLiteral("names.csv")),
-                                     QStringLiteral("--set"), QStringLiteral("RenameFromFile_renameKind=0"),
-                                     tree.Root()});
+    const Outcome outcome = nmr.Run(args);
     EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
     EXPECT_EQ(tree.Tree(), (QStringList{"IMG_0003.jpg", "beach.jpg", "dinner.jpg"}));
     EXPECT_EQ(tree.Read(QStringLiteral("beach.jpg")), QByteArray("IMG_0001.jpg"));

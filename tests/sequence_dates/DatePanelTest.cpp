@@ -5,7 +5,6 @@
 #include "engine/Execute.h"
 #include "settings/Registry.h"
 #include "support/ComboItems.h"
-#include "support/NodeValues.h"
 #include "support/SettingsNodes.h"
 
 #include <QCheckBox>
@@ -35,9 +34,7 @@ TEST(DatePanels, LoadOnAnEmptyNodeWritesEveryValueWithItsDefault)
         SCOPED_TRACE(row.action);
         CRenameDlg* panel = catalogue.FindActionByName(QString::fromUtf8(row.action));
         ASSERT_NE(panel, nullptr);
-        auto node = nodes.NewNode();
-        panel->Load(*node);
-        EXPECT_EQ(NodeValues(*node), row.values);
+        EXPECT_EQ(nodes.DefaultsWrittenBy(*panel), row.values);
         EXPECT_EQ(panel->renameKind, 1);
     }
 }

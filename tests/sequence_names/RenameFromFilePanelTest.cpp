@@ -10,6 +10,8 @@
 #include "ui/ModalAnswerer.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -75,8 +77,21 @@ TEST_F(RenameFromFilePanel, ControlsAndTheFirstStatus)
         EXPECT_EQ(button->text(), QString::fromUtf8(row.text));
     }
     EXPECT_EQ(qobject_cast<QLabel*>(panel->Control(CRenameFromFileDlg::PathLabel))->text(), QStringLiteral("From File:"));
+
+    // "?" writes the manual page into the cache folder and opens it.
+    QTemporaryDir cache;
+    const QByteArray previous = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
     Click(CRenameFromFileDlg::Help);
-    EXPECT_EQ(opened, QList<QUrl>{CRenameFromFileDlg::ManualAddress()});
+    const QString page = cache.path() + QStringLiteral("/Tavrin/Nomora/help/rename-from-file-list.html");
+    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(page)});
+    QFile written(page);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("<h1>Rename from file list</h1>"));
+    if (previous.isNull())
+        qunsetenv("XDG_CACHE_HOME");
+    else
+        qputenv("XDG_CACHE_HOME", previous);
 }
 
 TEST_F(RenameFromFilePanel, BrowseLoadsClearEmptiesReloadReadsAgain)

@@ -11,11 +11,5 @@ CAddFolderAtBeginningExecute::CAddFolderAtBeginningExecute(const ExecuteOptions&
 
 std::unique_ptr<CFileDescriptor> CAddFolderAtBeginningExecute::Transform(const CFileDescriptor& source)
 {
-    auto result = std::make_unique<CFileDescriptor>(source, renameKind);
-    const std::optional<QString> folderName = NearestFolderName(result->folder);
-    if (!folderName)
-        return result;
-    const QString gap = space ? QStringLiteral(" ") : QString();
-    result->SetPart(*folderName + gap + result->part);
-    return result;
+    return AddFolderName(source, renameKind, space, true);
 }

@@ -11,11 +11,5 @@ CAddFolderAtEndExecute::CAddFolderAtEndExecute(const ExecuteOptions& options, in
 
 std::unique_ptr<CFileDescriptor> CAddFolderAtEndExecute::Transform(const CFileDescriptor& source)
 {
-    auto result = std::make_unique<CFileDescriptor>(source, renameKind);
-    const std::optional<QString> folderName = NearestFolderName(result->folder);
-    if (!folderName)
-        return result;
-    const QString gap = space ? QStringLiteral(" ") : QString();
-    result->SetPart(result->part + gap + *folderName);
-    return result;
+    return AddFolderName(source, renameKind, space, false);
 }

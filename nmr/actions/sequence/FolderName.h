@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QString>
-#include <optional>
+#include "engine/FileDescriptor.h"
 
-// The name of the folder an item lies in: the text of its folder path after the last '/'.
-// Nothing for an item directly under the root, whose folder holds no '/'.
-inline std::optional<QString> NearestFolderName(const QString& folder)
-{
-    const qsizetype slash = folder.lastIndexOf(QLatin1Char('/'));
-    if (slash < 0)
-        return std::nullopt;
-    return folder.mid(slash + 1);
-}
+#include <memory>
+
+// The transform of both folder-name actions: the name of the folder an item lies in (the text of
+// its folder path after the last '/') before or after the part, with one space between them when
+// space is set. An item directly under the root, whose folder holds no '/', keeps its name.
+std::unique_ptr<CFileDescriptor> AddFolderName(const CFileDescriptor& source, int renameKind, int space,
+                                               bool atBeginning);

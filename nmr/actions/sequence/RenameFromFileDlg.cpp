@@ -1,9 +1,10 @@
 #include "actions/sequence/RenameFromFileDlg.h"
 
 #include "actions/framework/StringTable.h"
+#include "actions/sequence/ListFileManual.h"
 #include "actions/sequence/RenameFromFileExecute.h"
+#include "platform/ErrorText.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -40,9 +41,7 @@ CRenameFromFileDlg::CRenameFromFileDlg()
 
 QUrl CRenameFromFileDlg::ManualAddress()
 {
-    // The manual pages are installed beside the program.
-    return QUrl::fromLocalFile(QCoreApplication::applicationDirPath() +
-                               QStringLiteral("/help/rename-from-file-list.html"));
+    return QUrl::fromLocalFile(ListFileManual::PagePath());
 }
 
 void CRenameFromFileDlg::CreateControls()
@@ -60,7 +59,9 @@ void CRenameFromFileDlg::CreateControls()
     QPushButton* help = Button(Help, QStringLiteral("?"));
     help->setMaximumWidth(help->sizeHint().height() + 8);
     connect(help, &QPushButton::clicked, this, [this] {
-        if (openManual)
+        if (const int code = ListFileManual::WritePage())
+            QMessageBox::critical(Widget(), QStringLiteral("Error"), Platform::ErrorText(code));
+        else if (openManual)
             openManual(ManualAddress());
     });
     auto* pathRow = new QWidget(Widget());
