@@ -3,6 +3,8 @@
 #include "actions/framework/StringTable.h"
 #include "actions/sequence/DateFormats.h"
 
+#include <QHBoxLayout>
+
 CDateDlg::CDateDlg(int actionId, int spaceKeyWordId, const QString& spaceBoxText)
     : CRenameDlg(actionId), spaceText(spaceBoxText)
 {
@@ -20,7 +22,15 @@ void CDateDlg::CreateControls()
             Combo(DateControl::Use, DateFormats::DateSourceTexts())});
     AddRow({Label(DateControl::DateLabel, QStringLiteral("Date:")),
             Combo(DateControl::Date, DateFormats::DateFormatTexts())});
-    AddRow({Label(DateControl::SeparatorLabel, QStringLiteral("Separator:")), Edit(DateControl::Separator)});
+    // One character: a short box at the left, so it does not look like room for a text.
+    QLineEdit* separator = Edit(DateControl::Separator);
+    separator->setFixedWidth(separator->fontMetrics().horizontalAdvance(QStringLiteral("MMMM")));
+    auto* separatorRow = new QWidget(Widget());
+    auto* separatorLayout = new QHBoxLayout(separatorRow);
+    separatorLayout->setContentsMargins(0, 0, 0, 0);
+    separatorLayout->addWidget(separator);
+    separatorLayout->addStretch(1);
+    AddRow({Label(DateControl::SeparatorLabel, QStringLiteral("Separator:")), separatorRow});
     AddRow({Label(DateControl::TimeLabel, QStringLiteral("Time:")),
             Combo(DateControl::Time, DateFormats::TimeFormatTexts())});
     if (!spaceText.isEmpty())
