@@ -104,7 +104,7 @@ TEST_F(RenameFromFilePanel, BrowseLoadsClearEmptiesReloadReadsAgain)
 
     Click(CRenameFromFileDlg::Clear);
     EXPECT_EQ(Status(), QStringLiteral("Nothing loaded."));
-    EXPECT_TRUE(panel->nameMap.empty());
+    EXPECT_TRUE(panel->nameMap->empty());
 
     files.AddFile(QStringLiteral("names.csv"), "a.jpg,b.jpg\nc.jpg,d.jpg\ne.jpg,f.jpg\n");
     Click(CRenameFromFileDlg::Reload);
@@ -127,7 +127,7 @@ TEST_F(RenameFromFilePanel, AListWithTheWrongColumnsShowsTheMessage)
     EXPECT_EQ(boxes[0].caption, QStringLiteral("Error"));
     EXPECT_EQ(boxes[0].text, Columns);
     EXPECT_EQ(Status(), QStringLiteral("Nothing loaded."));
-    EXPECT_TRUE(panel->nameMap.empty());
+    EXPECT_TRUE(panel->nameMap->empty());
 }
 
 TEST_F(RenameFromFilePanel, FileErrorsShowTheSystemsTextAndKeepTheList)
@@ -144,10 +144,10 @@ TEST_F(RenameFromFilePanel, FileErrorsShowTheSystemsTextAndKeepTheList)
         EXPECT_EQ(answerer.Texts(), QStringList{"No such file or directory"});
     }
     EXPECT_EQ(Status(), QStringLiteral("1 entries loaded."));
-    EXPECT_EQ(panel->nameMap.size(), 1u);
+    EXPECT_EQ(panel->nameMap->size(), 1u);
 
     EXPECT_EQ(Browse(files.Path(QStringLiteral("folder"))).value(0).text, QStringLiteral("Is a directory"));
-    EXPECT_EQ(panel->nameMap.size(), 1u);
+    EXPECT_EQ(panel->nameMap->size(), 1u);
 }
 
 TEST_F(RenameFromFilePanel, TypingLoadsQuietlyUntilThePathIsAFile)
@@ -183,7 +183,24 @@ TEST_F(RenameFromFilePanel, DroppingAListFileOnThePathBoxLoadsIt)
     QApplication::sendEvent(PathBox(), &drop);
     EXPECT_EQ(PathBox()->text(), path);
     EXPECT_EQ(Status(), QStringLiteral("1 entries loaded."));
-    EXPECT_EQ(panel->nameMap.at(QStringLiteral("x")), QStringLiteral("y"));
+    EXPECT_EQ(panel->nameMap->at(QStringLiteral("x")), QStringLiteral("y"));
+}
+
+TEST_F(RenameFromFilePanel, AnAlgorithmObjectKeepsTheListItWasBuiltWith)
+{
+    files.AddFile(QStringLiteral("one.csv"), "a.jpg,b.jpg\n");
+    files.AddFile(QStringLiteral("two.csv"), "a.jpg,c.jpg\n");
+    Browse(files.Path(QStringLiteral("one.csv")));
+    panel->ControlsToMembers();
+    panel->renameKind = 0;
+    std::unique_ptr<CExecute> action = panel->CreateExecute(1, 1, 0, 0);
+    ASSERT_NE(action, nullptr);
+    // A preview on a worker may still use it while the user picks another list.
+    Browse(files.Path(QStringLiteral("two.csv")));
+    const CFileDescriptor item(QStringLiteral("/photos/a.jpg"), 0);
+    EXPECT_EQ(action->Transform(item)->name, QStringLiteral("b.jpg"));
+    panel->renameKind = 0;
+    EXPECT_EQ(panel->CreateExecute(1, 1, 0, 0)->Transform(item)->name, QStringLiteral("c.jpg"));
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 // read from the stored path when the algorithm object is built, and a list that cannot be read
 // builds none and says why.
 
+#include "actions/framework/ChainRunner.h"
 #include "actions/sequence/RenameFromFileDlg.h"
+#include "settings/Registry.h"
 #include "support/ActionRunner.h"
 #include "support/SettingsNodes.h"
 #include "support/TempTree.h"
@@ -122,7 +124,7 @@ TEST_F(RenameFromFile, ListsThatCannotBeReadStopTheRun)
         EXPECT_EQ(runner.Run(Action, *node, folderOfItems.Root()), QStringList{"a.jpg"});
         EXPECT_FALSE(runner.built);
         EXPECT_EQ(Panel().CreateFailure(), row.failure);
-        EXPECT_EQ(Panel().nameMap.size(), 0u);
+        EXPECT_EQ(Panel().nameMap->size(), 0u);
     }
 }
 
@@ -153,6 +155,23 @@ TEST_F(RenameFromFile, TheListIsReadAgainWhenTheStoredPathChanges)
     EXPECT_EQ(Rename("a.jpg,b.jpg\n", {QStringLiteral("a.jpg")}), QStringList{"b.jpg"});
     listFiles.AddFile(QStringLiteral("other.csv"), "b.jpg,c.jpg\n");
     EXPECT_EQ(RenameWithPath(listFiles.Path(QStringLiteral("other.csv")), {}), QStringList{"c.jpg"});
+}
+
+TEST_F(RenameFromFile, AChainStepWhoseListCannotBeReadSaysWhy)
+{
+    listFiles.AddFile(QStringLiteral("bad.csv"), "a.jpg\n");
+    const QString bad = listFiles.Path(QStringLiteral("bad.csv"));
+    auto root = nodes.NewNode();
+    auto* step = new Registry(root.get(), QStringLiteral("0"));
+    step->WriteString(QStringLiteral("lastSelection"), Action);
+    step->WriteString(QStringLiteral("RenameFromFile_Rename from file list"), bad);
+    ChainRunner chain(*root, runner.catalogue, {});
+    EXPECT_TRUE(chain.Empty());
+    ASSERT_EQ(chain.LeftOutSteps().size(), 1u);
+    EXPECT_FALSE(chain.LeftOutSteps()[0].unknownAction);
+    EXPECT_EQ(chain.LeftOutSteps()[0].failure,
+              bad + QStringLiteral(": Too many or too few columns in the file, expected two columns, one for the old "
+                                   "and one for the new file."));
 }
 
 } // namespace

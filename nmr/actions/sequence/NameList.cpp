@@ -88,15 +88,11 @@ LoadResult LoadNameListFile(const QString& path, NameMap& map)
     if (const int code = Platform::ReadWholeFile(path, bytes, MaxFileBytes))
         return {LoadResult::FileError, Platform::ErrorText(code)};
     const std::optional<QString> text = DecodeListFile(bytes);
-    if (!text) {
-        map.clear();
+    if (!text)
         return {LoadResult::NotUtf8, QStringLiteral("The file is not UTF-8 text; no names were read from it.")};
-    }
     const QStringView lineEnds = u"\r\n";
     if (ParseNameList(*text, QLatin1Char(','), lineEnds, map) || ParseNameList(*text, QLatin1Char('\t'), lineEnds, map))
         return {LoadResult::Loaded, QString()};
-    // The pairs before the bad line would rename by half a list the status calls "Nothing loaded.".
-    map.clear();
     return {LoadResult::WrongColumns, ColumnsMessage()};
 }
 

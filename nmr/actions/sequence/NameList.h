@@ -35,9 +35,8 @@ struct LoadResult {
     QString message; // what to tell the user; empty for Loaded
 };
 
-// Reads the file at path and parses it with "," and, when that fails, with a tab. A file that is
-// not UTF-8 or has the wrong columns leaves the map empty; a missing or unreadable file, a folder
-// or a file over MaxFileBytes leaves it as it was.
+// Reads the file at path into map and parses it with "," and, when that fails, with a tab. Only
+// a Loaded map is a list; after WrongColumns it holds the pairs before the bad line.
 LoadResult LoadNameListFile(const QString& path, NameMap& map);
 
 QString ColumnsMessage();

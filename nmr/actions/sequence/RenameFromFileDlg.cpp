@@ -27,7 +27,7 @@ QString DraggedFile(const QMimeData* data)
 } // namespace
 
 CRenameFromFileDlg::CRenameFromFileDlg()
-    : CRenameDlg(116), statusText(NameList::StatusText(nameMap, false))
+    : CRenameDlg(116), statusText(NameList::StatusText(*nameMap, false))
 {
     PrefixedLastSelection();
     String(StringId::RenameFromFileList, listPath).Control(Path);
@@ -121,15 +121,19 @@ void CRenameFromFileDlg::LoadNameList(const QString& path, Trigger trigger)
     attempted = true;
     failure.clear();
     using Outcome = NameList::LoadResult::Outcome;
-    const NameList::LoadResult result = NameList::LoadNameListFile(path, nameMap);
+    auto fresh = std::make_shared<NameMap>();
+    const NameList::LoadResult result = NameList::LoadNameListFile(path, *fresh);
     if (result.outcome == Outcome::Loaded) {
-        SetStatus(NameList::StatusText(nameMap, true));
+        nameMap = std::move(fresh);
+        SetStatus(NameList::StatusText(*nameMap, true));
         if (trigger != Trigger::Shown)
             NotifyParametersChanged();
         return;
     }
+    // A file that is no list leaves none: the pairs before a bad line would rename by half a list
+    // the status calls "Nothing loaded.". A file that cannot be read leaves the list as it was.
     if (result.outcome == Outcome::NotUtf8 || result.outcome == Outcome::WrongColumns)
-        SetStatus(NameList::StatusText(nameMap, false));
+        ClearNameList();
     if (!Widget()) {
         // Nobody would see it, and the run would rename nothing without a word.
         failure = path.isEmpty()
@@ -146,8 +150,8 @@ void CRenameFromFileDlg::LoadNameList(const QString& path, Trigger trigger)
 
 void CRenameFromFileDlg::ClearNameList()
 {
-    nameMap.clear();
-    SetStatus(NameList::StatusText(nameMap, false));
+    nameMap = std::make_shared<NameMap>();
+    SetStatus(NameList::StatusText(*nameMap, false));
 }
 
 void CRenameFromFileDlg::SetStatus(const QString& text)
@@ -165,7 +169,7 @@ std::unique_ptr<CExecute> CRenameFromFileDlg::BuildExecute(const ExecuteOptions&
         LoadNameList(listPath, Trigger::Shown);
     if (!Widget() && !failure.isEmpty())
         return nullptr;
-    return std::make_unique<CRenameFromFileExecute>(options, &nameMap);
+    return std::make_unique<CRenameFromFileExecute>(options, nameMap);
 }
 
 bool CRenameFromFileDlg::eventFilter(QObject* watched, QEvent* event)

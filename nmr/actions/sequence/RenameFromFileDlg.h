@@ -5,6 +5,7 @@
 
 #include <QUrl>
 #include <functional>
+#include <memory>
 
 // "Rename from file list": the path of a list file of old and new names, loaded as soon as the
 // path is known, and the count of pairs read. Without a widget (droplet and command-line runs)
@@ -38,7 +39,8 @@ public:
     void ClearNameList();
 
     QString listPath;
-    NameMap nameMap;
+    // Never changed in place: a new list is a new map, so algorithm objects keep theirs.
+    std::shared_ptr<const NameMap> nameMap = std::make_shared<NameMap>();
     QString statusText;
 
     // The open-file dialog of "Browse ..."; tests answer it themselves. Empty: cancelled.

@@ -1,9 +1,9 @@
 #include "actions/sequence/RenameFromFileExecute.h"
 
-CRenameFromFileExecute::CRenameFromFileExecute(const ExecuteOptions& options, const NameMap* map)
+CRenameFromFileExecute::CRenameFromFileExecute(const ExecuteOptions& options, std::shared_ptr<const NameMap> map)
     : CExecute(options.processFiles, options.processFolders, options.processSubfolders, options.confirm,
                options.renameKind, 0, 0, options.settings),
-      nameMap(map)
+      nameMap(std::move(map))
 {
 }
 
