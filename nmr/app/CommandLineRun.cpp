@@ -131,8 +131,12 @@ bool Run::ApplySets(CRenameDlg& panel, Registry& root, QString& error)
             root.WriteInt(name, number);
         } else {
             // The store reads texts up to this length; a longer one would read back as empty.
-            if (text.size() > kLongestText) {
-                error = QStringLiteral("\"%1\" takes at most %2 characters").arg(name).arg(kLongestText);
+            const qsizetype longest = it->maxLength > 0 ? std::min<qsizetype>(it->maxLength, kLongestText) : kLongestText;
+            if (text.size() > longest) {
+                error = QStringLiteral("\"%1\" takes at most %2 character%3")
+                            .arg(name)
+                            .arg(longest)
+                            .arg(longest == 1 ? QString() : QStringLiteral("s"));
                 return false;
             }
             root.WriteString(name, text);
@@ -186,6 +190,8 @@ int Run::Execute()
     panel->Load(root);
 
     std::unique_ptr<CExecute> action = panel->CreateExecute(files, folders, subfolders, confirm);
+    if (!action && !panel->CreateFailure().isEmpty())
+        return BadUsage(panel->CreateFailure());
     if (!action)
         return BadUsage(QStringLiteral("\"") + panel->GetActionName() +
                         QStringLiteral("\" lacks a value it needs; set it with --set"));
@@ -215,6 +221,12 @@ int Run::ExecuteChain(Registry& root, const ChainRunner::Options& flags, Termina
                                 .arg(options.droplet)
                                 .arg(step.step + 1)
                                 .arg(step.actionName));
+        // A list it could not read would leave the step renaming nothing without a word.
+        if (!step.failure.isEmpty())
+            return BadUsage(QStringLiteral("%1: step %2 (\"%3\"): %4")
+                                .arg(options.droplet)
+                                .arg(step.step + 1)
+                                .arg(step.actionName, step.failure));
         // The window leaves such a step out of its preview and its run alike.
         io.err << "Nmr: " << options.droplet << ": step " << step.step + 1 << " (\"" << step.actionName
                << "\") lacks a value it needs and is left out\n";
