@@ -1,6 +1,6 @@
 #include "actions/sequence/AddDateAtBeginningDlg.h"
 
-#include "actions/framework/StringTable.h"
+#include "settings/StringTable.h"
 #include "actions/sequence/AddDateAtBeginningExecute.h"
 
 CAddDateAtBeginningDlg::CAddDateAtBeginningDlg() : CDateDlg(70, StringId::Trailing, QStringLiteral("Add a trailing space"))

@@ -1,6 +1,6 @@
 #include "actions/sequence/AddDateAtEndDlg.h"
 
-#include "actions/framework/StringTable.h"
+#include "settings/StringTable.h"
 #include "actions/sequence/AddDateAtEndExecute.h"
 
 CAddDateAtEndDlg::CAddDateAtEndDlg() : CDateDlg(72, StringId::Leading, QStringLiteral("Add a leading space"))

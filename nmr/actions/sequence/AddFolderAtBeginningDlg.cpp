@@ -1,6 +1,6 @@
 #include "actions/sequence/AddFolderAtBeginningDlg.h"
 
-#include "actions/framework/StringTable.h"
+#include "settings/StringTable.h"
 #include "actions/sequence/AddFolderAtBeginningExecute.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "actions/sequence/AddFolderAtEndDlg.h"
 
-#include "actions/framework/StringTable.h"
+#include "settings/StringTable.h"
 #include "actions/sequence/AddFolderAtEndExecute.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "actions/sequence/DateDlg.h"
 
-#include "actions/framework/StringTable.h"
+#include "settings/StringTable.h"
 #include "actions/sequence/DateFormats.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "actions/sequence/RenameFromFileDlg.h"
 
-#include "actions/framework/StringTable.h"
+#include "settings/StringTable.h"
 #include "actions/sequence/ListFileManual.h"
 #include "actions/sequence/RenameFromFileExecute.h"
 #include "platform/ErrorText.h"
