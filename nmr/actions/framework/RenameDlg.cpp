@@ -140,6 +140,12 @@ CRenameDlg::Declaration& CRenameDlg::Declaration::NoInit()
     return *this;
 }
 
+CRenameDlg::Declaration& CRenameDlg::Declaration::OwnNotification()
+{
+    panel.parameters[index].ownNotification = true;
+    return *this;
+}
+
 CRenameDlg::Declaration CRenameDlg::Int(const ValueName& name, int& member, int defaultValue)
 {
     Parameter parameter;
@@ -283,7 +289,7 @@ QWidget* CRenameDlg::EnsureCreated(QWidget* parent)
     ConnectNotifications(changeCombo);
     for (const Parameter& parameter : parameters)
         for (int id : parameter.controlIds)
-            if (QWidget* control = Control(id))
+            if (QWidget* control = Control(id); control && !parameter.ownNotification)
                 ConnectNotifications(control);
     return panel;
 }

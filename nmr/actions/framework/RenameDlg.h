@@ -140,6 +140,8 @@ protected:
         Declaration& Control(int controlId);
         Declaration& Radios(std::initializer_list<int> controlIds);
         Declaration& NoInit();
+        // The panel reports the control's changes itself (a filter that may refuse an edit).
+        Declaration& OwnNotification();
 
     private:
         friend class CRenameDlg;
@@ -151,6 +153,9 @@ protected:
     Declaration String(const ValueName& name, QString& member, const QString& defaultValue = QString());
     void PrefixedLastSelection() { writesPrefixedLastSelection = true; }
     QString ValueNameOf(int keyWordId) const;
+
+    // What a change of a bound control does: control states, then NotifyParametersChanged.
+    void OnBoundControlChanged();
 
     // Adds the panel's own controls with the helpers below; the base adds "Change:" after them.
     virtual void CreateControls() {}
@@ -186,12 +191,12 @@ private:
         std::vector<int> controlIds;
         bool radioGroup = false;
         bool init = true;
+        bool ownNotification = false;
     };
 
     void ConnectNotifications(QWidget* control);
     void ExchangeToControl(const Parameter& parameter);
     void ExchangeFromControl(const Parameter& parameter);
-    void OnBoundControlChanged();
 
     int actionId;
     std::vector<Parameter> parameters;
