@@ -38,6 +38,22 @@ bool TakeListFile(const QString& listFile, QStringList& paths, QString& error)
     return true;
 }
 
+// Paths to open the window on, each of which must exist.
+HostCall ItemPaths(const QStringList& args, const QString& currentDir)
+{
+    HostCall call;
+    const QDir base(currentDir);
+    for (const QString& arg : args) {
+        const QString path = QDir::cleanPath(base.absoluteFilePath(arg));
+        struct stat status;
+        if (arg.isEmpty() || lstat(QFile::encodeName(path).constData(), &status) != 0)
+            return Usage(path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(arg.isEmpty() ? ENOENT : errno)));
+        call.paths << path;
+    }
+    call.kind = HostCall::Kind::Rename;
+    return call;
+}
+
 } // namespace
 
 bool ReadShellListFile(const QString& path, QStringList& paths, QString& error)
@@ -81,6 +97,12 @@ HostCall ParseHostCommandLine(const QStringList& args, const QString& currentDir
     if (args.isEmpty())
         return Usage(QString());
     const QString& first = args.front();
+    // "--" ends the options: a glob's file named like "-x.txt" is a path, never an option.
+    if (first == QLatin1String("--")) {
+        if (args.size() == 1)
+            return Usage(QStringLiteral("no files or folders given after --"));
+        return ItemPaths(args.mid(1), currentDir);
+    }
     if (first.startsWith(QLatin1String("--"))) {
         HostCall call;
         call.kind = HostCall::Kind::CommandLine;
@@ -124,14 +146,5 @@ HostCall ParseHostCommandLine(const QStringList& args, const QString& currentDir
         call.kind = HostCall::Kind::Rename;
         return call;
     }
-    const QDir base(currentDir);
-    for (const QString& arg : args) {
-        const QString path = QDir::cleanPath(base.absoluteFilePath(arg));
-        struct stat status;
-        if (arg.isEmpty() || lstat(QFile::encodeName(path).constData(), &status) != 0)
-            return Usage(path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(arg.isEmpty() ? ENOENT : errno)));
-        call.paths << path;
-    }
-    call.kind = HostCall::Kind::Rename;
-    return call;
+    return ItemPaths(args, currentDir);
 }

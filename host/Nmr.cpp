@@ -14,7 +14,8 @@ constexpr int BadUsage = 2;
 
 const char* const kUsage =
     "Usage:\n"
-    "  Nmr PATH...                      open the rename window on files and folders\n"
+    "  Nmr [--] PATH...                 open the rename window on files and folders (after --\n"
+    "                                   every argument is a path, even one like -x.txt)\n"
     "  Nmr LISTFILE                     the same for a list file of the file manager\n"
     "  Nmr -file LISTFILE               the same, for a list file anywhere\n"
     "  Nmr -droplet DROPLET             edit a droplet\n"

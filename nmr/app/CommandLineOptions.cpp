@@ -63,6 +63,9 @@ bool CommandLineOptions::Parse(const QStringList& args, const QString& currentDi
         } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             options.help = true;
             return true;
+        } else if (arg == QLatin1String("--list-actions")) {
+            options.listActions = true;
+            return true;
         } else if (Matches(arg, QStringLiteral("--run"))) {
             if (!TakeValue(args, i, QStringLiteral("--run"), options.droplet, error))
                 return false;
@@ -158,9 +161,11 @@ QString CommandLineOptions::Usage()
 {
     return QStringLiteral(
         "Usage:\n"
-        "  Nmr --run DROPLET [options] PATH...\n"
-        "  Nmr --action \"DISPLAY NAME\" [--set VALUE_NAME=TEXT]... [options] PATH...\n"
-        "  Nmr PATH...                      open the rename window on the paths\n"
+        "  Nmr --run DROPLET [options] [--] PATH...\n"
+        "  Nmr --action \"DISPLAY NAME\" [--set VALUE_NAME=TEXT]... [options] [--] PATH...\n"
+        "  Nmr --list-actions               print every action's display name and the value\n"
+        "                                   names --set takes for it\n"
+        "  Nmr [--] PATH...                 open the rename window on the paths\n"
         "  Nmr -droplet DROPLET             edit a droplet in the rename window\n"
         "  Nmr -droplet DROPLET -file LIST  run a droplet in the rename window\n"
         "  Nmr LIST                         open the rename window on a list file\n"
@@ -175,7 +180,8 @@ QString CommandLineOptions::Usage()
         "                             number, or stop renaming\n"
         "  --list-file=OUT            write the list of items to OUT instead of renaming\n"
         "  --yes                      accept every confirmation\n"
-        "  --                         every later argument is a path\n"
+        "  --                         every later argument is a path: put it before a glob,\n"
+        "                             so that a file named like -x.txt is not taken as an option\n"
         "\n"
         "Exit status: 0 when every item was renamed (or previewed), 1 when any item was skipped or\n"
         "failed, 2 for bad usage, an unknown action or option, or an unreadable droplet.\n");

@@ -22,6 +22,7 @@ struct CommandLineOptions {
     QString listFile;
     bool yes = false;
     bool help = false;
+    bool listActions = false; // --list-actions
     QStringList paths; // absolute
 
     // Fills options from args; on bad usage returns false with the message in error. Relative

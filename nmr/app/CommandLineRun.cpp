@@ -6,6 +6,7 @@
 #include "actions/framework/RenameDlg.h"
 #include "settings/StringTable.h"
 #include "app/CommandLineOptions.h"
+#include "app/NearestNames.h"
 #include "app/StreamErrorReporter.h"
 #include "app/TerminalInteraction.h"
 #include "engine/Execute.h"
@@ -55,14 +56,18 @@ public:
     int Execute();
 
 private:
-    int BadUsage(const QString& message)
+    int BadUsage(const QString& message, const QStringList& moreLines = {})
     {
         io.err << "Nmr: " << message << '\n';
+        for (const QString& line : moreLines)
+            io.err << "Nmr: " << line << '\n';
         io.err.flush();
         return StatusBadUsage;
     }
+    int UnknownAction(const QString& name);
     bool SeedFromDroplet(Registry& root);
-    CRenameDlg* ChooseAction(Registry& root, QString& error);
+    // The panel of the action to run; null when this build has no action of that name.
+    CRenameDlg* ChooseAction(Registry& root, QString& name);
     bool ApplySets(CRenameDlg& panel, Registry& root, QString& error);
     // A droplet with steps: the chain renames each item once, to the result of all steps.
     int ExecuteChain(Registry& root, const ChainRunner::Options& flags, TerminalInteraction& interaction);
@@ -93,18 +98,30 @@ bool Run::SeedFromDroplet(Registry& root)
     return LoadDroplet(root, options.droplet, errors) && !errors.Reported();
 }
 
-CRenameDlg* Run::ChooseAction(Registry& root, QString& error)
+CRenameDlg* Run::ChooseAction(Registry& root, QString& name)
 {
-    QString name = options.actionName;
+    name = options.actionName;
     if (!options.droplet.isEmpty()) {
         name = root.ReadString(StringId::LastSelection);
         if (name.isEmpty())
             name = ActionTable::DefaultActionName();
     }
-    CRenameDlg* panel = catalogue.FindActionByName(name);
-    if (!panel)
-        error = QStringLiteral("unknown action \"") + name + QLatin1Char('"');
-    return panel;
+    return catalogue.FindActionByName(name);
+}
+
+int Run::UnknownAction(const QString& name)
+{
+    QStringList known;
+    for (const auto& panel : catalogue.Panels())
+        known << panel->GetActionName();
+    QStringList quoted;
+    for (const QString& nearest : NearestNames(name, known, 5))
+        quoted << QLatin1Char('"') + nearest + QLatin1Char('"');
+    QStringList hints;
+    if (!quoted.isEmpty())
+        hints << QStringLiteral("nearest action names: ") + quoted.join(QStringLiteral(", "));
+    hints << QStringLiteral("Nmr --list-actions lists every action");
+    return BadUsage(QStringLiteral("unknown action \"") + name + QLatin1Char('"'), hints);
 }
 
 bool Run::ApplySets(CRenameDlg& panel, Registry& root, QString& error)
@@ -180,10 +197,11 @@ int Run::Execute()
     if (fromDroplet && root.ChildCount() > 0)
         return ExecuteChain(root, {files, folders, subfolders, confirm, &interaction}, interaction);
 
-    QString error;
-    CRenameDlg* panel = ChooseAction(root, error);
+    QString actionName;
+    CRenameDlg* panel = ChooseAction(root, actionName);
     if (!panel)
-        return BadUsage(error);
+        return UnknownAction(actionName);
+    QString error;
     panel->Load(root);
     if (!ApplySets(*panel, root, error))
         return BadUsage(error);
@@ -249,6 +267,18 @@ int Run::ExecuteChain(Registry& root, const ChainRunner::Options& flags, Termina
     return Finish(interaction);
 }
 
+// Each action this build has, in catalogue order, with the value names --set takes for it.
+void PrintActions(QTextStream& out)
+{
+    const Catalogue catalogue;
+    for (const auto& panel : catalogue.Panels()) {
+        out << panel->GetActionName() << '\n';
+        for (const CRenameDlg::DeclaredValue& value : panel->DeclaredValues())
+            out << "  " << value.name << (value.isInt ? "=NUMBER" : "=TEXT") << '\n';
+    }
+    out.flush();
+}
+
 } // namespace
 
 int RunCommandLine(const QStringList& args, const QString& currentDir, CommandLineStreams& io)
@@ -264,6 +294,10 @@ int RunCommandLine(const QStringList& args, const QString& currentDir, CommandLi
     if (options.help) {
         io.out << CommandLineOptions::Usage();
         io.out.flush();
+        return StatusDone;
+    }
+    if (options.listActions) {
+        PrintActions(io.out);
         return StatusDone;
     }
     return Run(options, io).Execute();

@@ -88,7 +88,7 @@ private:
     bool ResolveFailedMove(const CFileDescriptor& item, CFileDescriptor& result,
                            const Platform::MoveOutcome& failure);
     bool TakeGivenName(const RenameAnswer& answer, CFileDescriptor& result);
-    bool ApplyChoice(const RenameAnswer& answer, CFileDescriptor& result);
+    bool ApplyChoice(const RenameAnswer& answer, const CFileDescriptor& item, CFileDescriptor& result);
     void Stop();
     void RenameQueuedFolders(const CFolderQueue& folders);
 

@@ -119,17 +119,20 @@ bool CExecute::ResolveFailedMove(const CFileDescriptor& item, CFileDescriptor& r
     RenameInteraction& questions = Interaction();
     switch (failure.error) {
     case Platform::MoveError::Invalid:
-        return ApplyChoice(questions.ResolveMoveError(MoveErrorKind::Illegal, item.fullPath, result.name), result);
+        return ApplyChoice(questions.ResolveMoveError(MoveErrorKind::Illegal, item.fullPath, result.name), item,
+                           result);
     case Platform::MoveError::Exists:
         if (duplicateCounter == 1) {
             savedPart = result.part;
-            return ApplyChoice(questions.ResolveMoveError(MoveErrorKind::Duplicate, item.fullPath, result.name), result);
+            return ApplyChoice(questions.ResolveMoveError(MoveErrorKind::Duplicate, item.fullPath, result.name),
+                               item, result);
         }
         // Numbering already began for this item: the next number, without asking again.
         result.SetPart(savedPart);
-        return ApplyChoice({ChoiceAddNumberAndRename, {}}, result);
+        return ApplyChoice({ChoiceAddNumberAndRename, {}}, item, result);
     case Platform::MoveError::TooLong:
-        return ApplyChoice(questions.ResolveMoveError(MoveErrorKind::TooLong, item.fullPath, result.name), result);
+        return ApplyChoice(questions.ResolveMoveError(MoveErrorKind::TooLong, item.fullPath, result.name), item,
+                           result);
     default:
         if (questions.ReportOsError(item.fullPath, failure.code, QStringLiteral("Cannot rename"),
                                     QStringLiteral("The file cannot be renamed.")) == ChoiceSkipAll)
@@ -149,14 +152,18 @@ bool CExecute::TakeGivenName(const RenameAnswer& answer, CFileDescriptor& result
     return true;
 }
 
-bool CExecute::ApplyChoice(const RenameAnswer& answer, CFileDescriptor& result)
+bool CExecute::ApplyChoice(const RenameAnswer& answer, const CFileDescriptor& item, CFileDescriptor& result)
 {
     if (TakeGivenName(answer, result))
         return true;
     switch (answer.choice) {
     case ChoiceAddNumberAndRename: {
-        const int number = duplicateCounter++;
-        result.SetPart(result.part + QString::number(number));
+        // The item's own name is never free for it: a move onto it would change nothing and
+        // report nothing, so the numbering passes over it.
+        const QString unnumbered = result.part;
+        do
+            result.SetPart(unnumbered + QString::number(duplicateCounter++));
+        while (result.name == item.name);
         return true;
     }
     case ChoiceSkipAll:

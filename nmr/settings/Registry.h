@@ -79,6 +79,8 @@ private:
     Registry* parent = nullptr;
     QString name;
     std::shared_ptr<SettingsDatabase> database;
-    qint64 key = -1; // row of this node's key in the database; -1 when it could not be opened
+    // Row of this node's key in the database; -1 when the store could not be opened, below -1 a
+    // key the file could not take yet, kept in memory (see SettingsDatabase).
+    qint64 key = -1;
     bool dirty = false;
 };

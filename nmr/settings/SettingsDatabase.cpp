@@ -4,12 +4,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cstdio>
 #include <sqlite3.h>
 
 namespace {
 
-// How long a statement waits while another process holds the file before the store gives up on it.
+// How long a statement waits while another process holds the file before the store gives up on it;
+// after a write has failed, the shorter wait, so that a held lock does not stall every write.
 constexpr int kBusyTimeoutMs = 5000;
+constexpr int kBusyTimeoutAfterFailureMs = 100;
 
 constexpr int kTypeSz = 1;    // REG_SZ
 constexpr int kTypeDword = 4; // REG_DWORD
@@ -107,7 +110,7 @@ Registry::Value ColumnValue(sqlite3_stmt* statement, int typeColumn)
 
 } // namespace
 
-SettingsDatabase::SettingsDatabase(const QString& path)
+SettingsDatabase::SettingsDatabase(const QString& path) : path(path)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return;
@@ -162,48 +165,78 @@ bool SettingsDatabase::Run(Statement statement)
 
 qint64 SettingsDatabase::OpenKey(const QString& path, bool create)
 {
+    if (const auto known = memoryKeys.constFind(path); known != memoryKeys.cend())
+        return *known;
+    if (const qint64 found = FindKeyInFile(path); found >= 0 || !create || !db)
+        return found;
+    if (const qint64 created = CreateKeyInFile(path); created >= 0)
+        return created;
+    // The key cannot be written now: it lives in memory until a Flush can store it.
+    NoteResult(false);
+    const qint64 key = nextMemoryKey--;
+    memoryKeys.insert(path, key);
+    return key;
+}
+
+qint64 SettingsDatabase::FindKeyInFile(const QString& path)
+{
+    StatementUse find(Prepared(FindKey));
+    if (!find)
+        return -1;
+    find.Bind(1, path);
+    return sqlite3_step(*find) == SQLITE_ROW ? sqlite3_column_int64(*find, 0) : -1;
+}
+
+qint64 SettingsDatabase::CreateKeyInFile(const QString& path)
+{
     {
-        StatementUse find(Prepared(FindKey));
-        if (!find)
+        StatementUse insert(Prepared(InsertKey));
+        if (!insert)
             return -1;
-        find.Bind(1, path);
-        if (sqlite3_step(*find) == SQLITE_ROW)
-            return sqlite3_column_int64(*find, 0);
+        insert.Bind(1, path);
+        if (sqlite3_step(*insert) == SQLITE_DONE)
+            return sqlite3_last_insert_rowid(db);
     }
-    if (!create)
-        return -1;
-    StatementUse insert(Prepared(InsertKey));
-    if (!insert)
-        return -1;
-    insert.Bind(1, path);
-    if (sqlite3_step(*insert) == SQLITE_DONE)
-        return sqlite3_last_insert_rowid(db);
     // Another process may have created the key between the two statements.
-    sqlite3_reset(*insert);
-    return OpenKey(path, false);
+    return FindKeyInFile(path);
+}
+
+qint64 SettingsDatabase::Resolve(qint64 key) const
+{
+    return key <= -2 ? resolvedKeys.value(key, key) : key;
 }
 
 void SettingsDatabase::DeleteKey(const QString& path)
 {
+    const qint64 inMemory = memoryKeys.take(path);
+    const qint64 inFile = FindKeyInFile(path);
+    std::erase_if(unsaved, [&](const Unsaved& entry) {
+        return (inMemory != 0 && entry.key == inMemory) || (inFile >= 0 && entry.key == inFile);
+    });
     StatementUse remove(Prepared(RemoveKey));
-    if (!remove)
+    if (!remove || inFile < 0)
         return;
     remove.Bind(1, path);
-    sqlite3_step(*remove);
+    NoteResult(sqlite3_step(*remove) == SQLITE_DONE);
 }
 
 void SettingsDatabase::DeleteValue(qint64 key, const QString& name)
 {
+    key = Resolve(key);
+    ForgetUnsaved(key, name);
     StatementUse remove(Prepared(RemoveValue));
     if (!remove || key < 0)
         return;
     remove.Bind(1, key);
     remove.Bind(2, name);
-    sqlite3_step(*remove);
+    NoteResult(sqlite3_step(*remove) == SQLITE_DONE);
 }
 
 std::optional<Registry::Value> SettingsDatabase::Read(qint64 key, const QString& name)
 {
+    key = Resolve(key);
+    if (const Unsaved* kept = FindUnsaved(key, name))
+        return kept->value;
     StatementUse read(Prepared(ReadValue));
     if (!read || key < 0)
         return std::nullopt;
@@ -218,50 +251,152 @@ std::optional<Registry::Value> SettingsDatabase::Read(qint64 key, const QString&
 
 void SettingsDatabase::WriteInt(qint64 key, const QString& name, int value)
 {
-    StatementUse write(Prepared(WriteIntValue));
-    if (!write || key < 0)
-        return;
-    write.Bind(1, key);
-    write.Bind(2, name);
-    write.Bind(3, qint64(value));
-    sqlite3_step(*write);
+    Store(key, {name, true, value, QString()});
 }
 
 void SettingsDatabase::WriteText(qint64 key, const QString& name, const QString& text)
 {
-    StatementUse write(Prepared(WriteTextValue));
-    if (!write || key < 0)
-        return;
+    Store(key, {name, false, 0, text});
+}
+
+bool SettingsDatabase::Store(qint64 key, const Registry::Value& value)
+{
+    if (!db || key == -1)
+        return false;
+    key = Resolve(key);
+    if (key < 0) {
+        KeepUnsaved(key, value);
+        return false;
+    }
+    const bool stored = StoreInFile(key, value);
+    if (stored) {
+        ForgetUnsaved(key, value.name);
+        if (transactionOpen)
+            inTransaction.push_back({key, value});
+    } else {
+        KeepUnsaved(key, value);
+    }
+    NoteResult(stored);
+    return stored;
+}
+
+bool SettingsDatabase::StoreInFile(qint64 key, const Registry::Value& value)
+{
+    StatementUse write(Prepared(value.isInt ? WriteIntValue : WriteTextValue));
+    if (!write)
+        return false;
     write.Bind(1, key);
-    write.Bind(2, name);
-    write.Bind(3, text);
-    sqlite3_step(*write);
+    write.Bind(2, value.name);
+    if (value.isInt)
+        write.Bind(3, qint64(value.intValue));
+    else
+        write.Bind(3, value.text);
+    return sqlite3_step(*write) == SQLITE_DONE;
+}
+
+void SettingsDatabase::KeepUnsaved(qint64 key, const Registry::Value& value)
+{
+    for (Unsaved& entry : unsaved) {
+        if (entry.key == key && entry.value.name == value.name) {
+            entry.value = value;
+            return;
+        }
+    }
+    unsaved.push_back({key, value});
+}
+
+void SettingsDatabase::ForgetUnsaved(qint64 key, const QString& name)
+{
+    std::erase_if(unsaved, [&](const Unsaved& entry) { return entry.key == key && entry.value.name == name; });
+}
+
+const SettingsDatabase::Unsaved* SettingsDatabase::FindUnsaved(qint64 key, const QString& name) const
+{
+    for (const Unsaved& entry : unsaved)
+        if (entry.key == key && entry.value.name == name)
+            return &entry;
+    return nullptr;
+}
+
+void SettingsDatabase::RetryUnsaved()
+{
+    for (auto it = memoryKeys.begin(); it != memoryKeys.end();) {
+        const qint64 created = CreateKeyInFile(it.key());
+        if (created < 0)
+            return; // the file still takes no writes: everything stays in memory
+        resolvedKeys.insert(*it, created);
+        for (Unsaved& entry : unsaved)
+            if (entry.key == *it)
+                entry.key = created;
+        it = memoryKeys.erase(it);
+    }
+    std::vector<Unsaved> pending;
+    pending.swap(unsaved);
+    bool fileTakesWrites = true; // after the first failure the rest stay in memory untried
+    for (const Unsaved& entry : pending) {
+        if (fileTakesWrites && entry.key >= 0)
+            fileTakesWrites = Store(entry.key, entry.value);
+        else
+            KeepUnsaved(entry.key, entry.value);
+    }
+}
+
+void SettingsDatabase::WaitShort(bool shortWait)
+{
+    if (!db || shortWait == waitingShort)
+        return;
+    waitingShort = shortWait;
+    sqlite3_busy_timeout(db, shortWait ? kBusyTimeoutAfterFailureMs : kBusyTimeoutMs);
+}
+
+void SettingsDatabase::NoteResult(bool stored)
+{
+    WaitShort(!stored);
+    if (stored || failureReported)
+        return;
+    failureReported = true;
+    std::fprintf(stderr, "nmr: settings cannot be saved in %s (%s); this session keeps them in memory\n",
+                 Platform::EncodeName(path).constData(), sqlite3_errmsg(db));
+    std::fflush(stderr);
 }
 
 std::vector<Registry::Value> SettingsDatabase::Values(qint64 key)
 {
+    key = Resolve(key);
     std::vector<Registry::Value> values;
-    StatementUse list(Prepared(ListValues));
-    if (!list || key < 0)
-        return values;
-    list.Bind(1, key);
-    while (sqlite3_step(*list) == SQLITE_ROW) {
-        Registry::Value value = ColumnValue(*list, 1);
-        value.name = ColumnText(*list, 0);
-        values.push_back(std::move(value));
+    if (StatementUse list(Prepared(ListValues)); list && key >= 0) {
+        list.Bind(1, key);
+        while (sqlite3_step(*list) == SQLITE_ROW) {
+            Registry::Value value = ColumnValue(*list, 1);
+            value.name = ColumnText(*list, 0);
+            values.push_back(std::move(value));
+        }
+    }
+    for (const Unsaved& entry : unsaved) {
+        if (entry.key != key)
+            continue;
+        auto same = std::find_if(values.begin(), values.end(),
+                                 [&entry](const Registry::Value& value) { return value.name == entry.value.name; });
+        if (same != values.end())
+            *same = entry.value;
+        else
+            values.push_back(entry.value);
     }
     return values;
 }
 
 void SettingsDatabase::Flush()
 {
+    RetryUnsaved();
     Run(Checkpoint);
 }
 
 void SettingsDatabase::BeginTransaction()
 {
-    if (transactionDepth++ == 0)
+    if (transactionDepth++ == 0) {
         transactionOpen = Run(Begin);
+        WaitShort(!transactionOpen);
+    }
 }
 
 void SettingsDatabase::EndTransaction()
@@ -269,8 +404,15 @@ void SettingsDatabase::EndTransaction()
     if (--transactionDepth > 0 || !transactionOpen)
         return;
     transactionOpen = false;
-    if (!Run(Commit))
-        Run(Rollback);
+    std::vector<Unsaved> written;
+    written.swap(inTransaction);
+    if (Run(Commit))
+        return;
+    Run(Rollback);
+    // The rollback took the transaction's writes out of the file; memory keeps them.
+    for (const Unsaved& entry : written)
+        KeepUnsaved(entry.key, entry.value);
+    NoteResult(false);
 }
 
 SettingsDatabase::Transaction::Transaction(SettingsDatabase& database) : database(database)

@@ -2,6 +2,7 @@
 
 #include "settings/Registry.h"
 
+#include <QHash>
 #include <QString>
 #include <array>
 #include <optional>
@@ -18,6 +19,12 @@ struct sqlite3_stmt;
 // killed process loses nothing it wrote. Flush checkpoints the log, which syncs it to disk, so the
 // writes also survive a power loss. A file that cannot be opened leaves a closed database: it
 // finds no keys and stores nothing.
+//
+// A write that fails on an open database (another process holds the file past the busy timeout,
+// a full disk) is kept in memory instead: reads of this connection see it for the rest of the
+// session, Flush tries to store it again, and the first such failure is reported on standard
+// error. After a failure the wait for a busy file is short, so a held lock does not freeze every
+// later write for the whole timeout.
 class SettingsDatabase {
 public:
     explicit SettingsDatabase(const QString& path);
@@ -41,6 +48,7 @@ public:
     // Nothing when the value does not exist.
     void DeleteValue(qint64 key, const QString& name);
 
+    // Stores what failed to store before, then makes the writes durable.
     void Flush();
 
     // Groups the writes of its lifetime into one transaction, so a tree operation lands whole or not
@@ -73,13 +81,42 @@ private:
         StatementCount
     };
 
+    // A value write that is not (yet) in the file.
+    struct Unsaved {
+        qint64 key;
+        Registry::Value value;
+    };
+
     sqlite3_stmt* Prepared(Statement statement);
     bool Run(Statement statement); // steps a statement without bound values to its end
     void BeginTransaction();
     void EndTransaction();
+    qint64 FindKeyInFile(const QString& path);
+    qint64 CreateKeyInFile(const QString& path);
+    // A key that lived in memory and has since been created in the file: its row there.
+    qint64 Resolve(qint64 key) const;
+    bool Store(qint64 key, const Registry::Value& value);
+    bool StoreInFile(qint64 key, const Registry::Value& value);
+    void KeepUnsaved(qint64 key, const Registry::Value& value);
+    void ForgetUnsaved(qint64 key, const QString& name);
+    const Unsaved* FindUnsaved(qint64 key, const QString& name) const;
+    void RetryUnsaved();
+    void WaitShort(bool shortWait);
+    // Shortens the busy wait after a failure, restores it after a success; reports the first
+    // failure of the session.
+    void NoteResult(bool stored);
 
     sqlite3* db = nullptr;
+    QString path;
     std::array<sqlite3_stmt*, StatementCount> statements{};
     int transactionDepth = 0;
     bool transactionOpen = false;
+    // Writes of the open transaction: kept in memory should its commit fail.
+    std::vector<Unsaved> inTransaction;
+    std::vector<Unsaved> unsaved; // in the order first written
+    QHash<QString, qint64> memoryKeys;   // path -> key in memory (-2, -3, ...)
+    QHash<qint64, qint64> resolvedKeys; // key in memory -> its row, once created in the file
+    bool failureReported = false;
+    bool waitingShort = false;
+    qint64 nextMemoryKey = -2;
 };

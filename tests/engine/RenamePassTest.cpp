@@ -105,6 +105,25 @@ TEST(RenamePass, AddNumberAndRenameCountsOnWithoutAskingAgain)
     }
 }
 
+TEST(RenamePass, AddNumberAndRenameSkipsTheItemsOwnName)
+{
+    // report1 -> report (taken) -> report1 was the item's own name: the move did nothing and
+    // nothing was said. The numbering passes over it to the next free number.
+    TempTree tree;
+    tree.AddFile("report.txt", "old");
+    tree.AddFile("report1.txt", "new");
+    ScriptedInteraction answers;
+    answers.Script(ChoiceAddNumberAndRename);
+    CTestExecute action(MapPart({{"report1", "report"}}), {});
+    action.SetInteraction(&answers);
+    action.Execute(Paths(tree, {"report1.txt"}));
+
+    ASSERT_EQ(answers.Questions().size(), 1u);
+    EXPECT_EQ(answers.Questions()[0].computedName, "report.txt");
+    EXPECT_EQ(tree.Names(), (QStringList{"report.txt", "report2.txt"}));
+    EXPECT_EQ(tree.Read("report2.txt"), "new");
+}
+
 TEST(RenamePass, RenameWithATakenNameAsksAgainWithThatName)
 {
     TempTree tree;

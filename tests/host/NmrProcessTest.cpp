@@ -1,5 +1,7 @@
 // Runs the host program Nmr itself, as a user or the file manager would, on temporary folders.
 #include "NmrProcess.h"
+#include "actions/framework/Catalogue.h"
+#include "actions/framework/RenameDlg.h"
 #include "settings/Registry.h"
 #include "support/QtPrinters.h"
 #include "support/TempTree.h"
@@ -261,6 +263,12 @@ TEST(NmrCommandLine, BadUsageExitsWithTwoAndAMessage)
          "Nmr: " + brokenDroplet + ": Illegal syntax: this line has no equals sign"},
         {"droplet naming an unknown action", {"--run", unknownActionDroplet, item},
          "Nmr: unknown action \"Make everything better\""},
+        // An unknown name said only that it was unknown: the nearest names are listed.
+        {"part of an action name", {"--action", "Add text", item},
+         "Nmr: nearest action names: \"Add text to end\", \"Add text to beginning\""},
+        {"mistyped action name", {"--action", "convert to upercase", item},
+         "Nmr: nearest action names: \"Convert to uppercase\", \"Convert to lowercase\", \"Convert to title case\""},
+        {"no near action name", {"--action", "Make everything better", item}, "Nmr: Nmr --list-actions lists every action"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -326,6 +334,46 @@ TEST(NmrCommandLine, HelpGoesToStandardOutput)
     const Outcome outcome = nmr.Run({QStringLiteral("--help")});
     EXPECT_EQ(outcome.status, 0);
     EXPECT_TRUE(outcome.out.contains(QStringLiteral("--on-duplicate=skip|number|stop")));
+}
+
+TEST(NmrCommandLine, ListActionsPrintsEveryActionWithItsValueNames)
+{
+    // There was no way to learn the display names and value names but from the window.
+    NmrProcess nmr;
+    const Outcome outcome = nmr.Run({QStringLiteral("--list-actions")});
+    EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
+    const QStringList lines = Lines(outcome.out);
+    const qsizetype addText = lines.indexOf(QStringLiteral("Add text to beginning"));
+    ASSERT_GE(addText, 0) << outcome.out.toStdString();
+    EXPECT_EQ(lines.mid(addText, 4), (QStringList{"Add text to beginning", "  AddAtBegin_renameKind=NUMBER",
+                                                  "  AddAtBegin_add=TEXT", "Add text to end"}));
+    QStringList listed;
+    for (const QString& line : lines)
+        if (!line.startsWith(QLatin1Char(' ')))
+            listed << line;
+    QStringList built;
+    const Catalogue catalogue;
+    for (const auto& panel : catalogue.Panels())
+        built << panel->GetActionName();
+    EXPECT_EQ(listed, built);
+}
+
+TEST(NmrCommandLine, ArgumentsAfterDoubleDashArePathsEvenWithADash)
+{
+    // What the README shows: "--" before a glob whose files may begin with a dash.
+    NmrProcess nmr;
+    TempTree tree;
+    tree.AddFile(QStringLiteral("-dash.txt"));
+    Outcome outcome = nmr.Run({QStringLiteral("--action"), QStringLiteral("Convert to uppercase"), QStringLiteral("--"),
+                               QStringLiteral("-dash.txt")},
+                              tree.Root());
+    EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
+    EXPECT_EQ(tree.Names(), QStringList{"-DASH.txt"});
+
+    // The window form: "--" made it a command-line run that asked for --run or --action.
+    outcome = nmr.RunPrintingCall({QStringLiteral("--"), QStringLiteral("-DASH.txt")}, tree.Root());
+    EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
+    EXPECT_EQ(Lines(outcome.out), (QStringList{"HandleRename", tree.Path(QStringLiteral("-DASH.txt"))}));
 }
 
 // ---- the window forms: the call Nmr makes of the library ----

@@ -30,6 +30,10 @@ TEST(InsertSequenceNumber, RenamesFilesOnDisk)
           {"toOrderOccurenceType", 1}},
          {"banana"},
          {"banana000"}},
+        // A stored side of 2 lands two lengths of "an" past its start; it was taken as "before the".
+        {{{"addAnywhereSelection", 1027}, {"toOccurence", "an"}, {"toOrderOccurenceType", 2}},
+         {"banana"},
+         {"banan000a"}},
         // No occurrence: the name stays, but the item still takes its number.
         {{{"addAnywhereSelection", 1027}, {"toOccurence", "x"}}, {"abc", "bxc"}, {"abc", "b001xc"}},
         {{{"toPosition", "1"}, {"start", "7"}, {"step", "3"}, {"digits", "2"}}, {"ab", "cd"}, {"a07b", "c10d"}},

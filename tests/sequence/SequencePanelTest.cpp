@@ -4,6 +4,7 @@
 
 #include "actions/framework/ActionTable.h"
 #include "actions/framework/Catalogue.h"
+#include "actions/framework/PanelOwner.h"
 #include "actions/framework/RenameDlg.h"
 #include "engine/Execute.h"
 #include "settings/Registry.h"
@@ -182,6 +183,18 @@ TEST(SequencePanels, FirstTimeDefaultsAreWrittenOnce)
               QStringList{"Scan 040.png"});
 }
 
+// The panel's "Start with:" box, emptied, with the panel loaded from node.
+QLineEdit* EmptyStartBox(CRenameDlg& panel, Registry& node)
+{
+    panel.EnsureCreated(nullptr);
+    panel.Load(node);
+    panel.MembersToControls();
+    auto* edit = qobject_cast<QLineEdit*>(panel.Control(StartEdit));
+    if (edit)
+        edit->clear();
+    return edit;
+}
+
 TEST(SequencePanels, LetterStartKeepsOnlyLowerCaseLetters)
 {
     for (const char* action : {"Add alphabetical sequence at beginning", "Produce alphabetical sequence list"}) {
@@ -190,12 +203,8 @@ TEST(SequencePanels, LetterStartKeepsOnlyLowerCaseLetters)
         auto node = nodes.NewNode();
         Catalogue catalogue;
         CRenameDlg* panel = Panel(catalogue, action);
-        panel->EnsureCreated(nullptr);
-        panel->Load(*node);
-        panel->MembersToControls();
-        auto* edit = qobject_cast<QLineEdit*>(panel->Control(StartEdit));
+        QLineEdit* edit = EmptyStartBox(*panel, *node);
         ASSERT_NE(edit, nullptr);
-        edit->clear();
         QTest::keyClicks(edit, QStringLiteral("cB1d"));
         EXPECT_EQ(edit->text(), QStringLiteral("cd"));
         panel->ControlsToMembers();
@@ -203,6 +212,43 @@ TEST(SequencePanels, LetterStartKeepsOnlyLowerCaseLetters)
         EXPECT_EQ(node->ReadString(SettingsNodes::Prefix(QString::fromUtf8(action)) + QStringLiteral("start")),
                   QStringLiteral("cd"));
     }
+}
+
+class RecordingOwner : public PanelOwner {
+public:
+    void OnPanelChanged(CRenameDlg*) override { ++changes; }
+    int changes = 0;
+};
+
+TEST(SequencePanels, LetterStartNotifiesOncePerAcceptedKeystroke)
+{
+    // A refused keystroke was reported as a change too: the framework's own edit connection
+    // fired after the filter had beeped and put the clean text back.
+    quint64 now = 100000;
+    CRenameDlg::SetClock([&now] { return now; });
+    SettingsNodes nodes;
+    auto node = nodes.NewNode();
+    Catalogue catalogue;
+    CRenameDlg* panel = Panel(catalogue, "Add alphabetical sequence to end");
+    RecordingOwner owner;
+    panel->owner = &owner;
+    QLineEdit* edit = EmptyStartBox(*panel, *node);
+    ASSERT_NE(edit, nullptr);
+    struct Key {
+        char key;
+        int changes; // notifications heard after this keystroke
+    } const keys[] = {{'c', 1}, {'B', 0}, {'1', 0}, {'d', 1}};
+    for (const Key& key : keys) {
+        SCOPED_TRACE(key.key);
+        now += 50; // beyond the suppression of quick successive changes
+        owner.changes = 0;
+        QTest::keyClick(edit, key.key);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(owner.changes, key.changes);
+    }
+    EXPECT_EQ(edit->text(), QStringLiteral("cd"));
+    panel->owner = nullptr;
+    CRenameDlg::SetClock(nullptr);
 }
 
 TEST(SequencePanels, InsertNumberNeedsItsFields)

@@ -4,10 +4,14 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QFile>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
 // The second process of these tests is this test program started again with NMR_SETTINGS_PEER_DB
 // set: it does its part on that database during static initialisation and exits before any test.
@@ -92,6 +96,94 @@ TEST(SettingsProcessTest, AKilledWriterLeavesASoundFileWithItsWrites)
     EXPECT_EQ(root.ReadInt(QStringLiteral("value499")), 499);
     ASSERT_EQ(root.ChildCount(), 1);
     EXPECT_EQ(root.Child(0)->ReadString(QStringLiteral("lastSelection")), QStringLiteral("Uppercase"));
+}
+
+// A second connection that holds the file's write lock until it goes, as another program
+// writing a long transaction would.
+class WriteLock {
+public:
+    explicit WriteLock(const QString& path)
+    {
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK
+            || sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
+            ADD_FAILURE() << "no lock: " << sqlite3_errmsg(db);
+    }
+    ~WriteLock() { Release(); }
+    void Release()
+    {
+        if (db)
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        db = nullptr;
+    }
+
+private:
+    sqlite3* db = nullptr;
+};
+
+// Standard error of this process, sent to a file while the object lives.
+class CapturedStderr {
+public:
+    CapturedStderr()
+    {
+        std::fflush(stderr);
+        saved = dup(STDERR_FILENO);
+        const QByteArray name = QFile::encodeName(folder.filePath(QStringLiteral("stderr")));
+        const int fd = open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(fd, STDERR_FILENO);
+        close(fd);
+    }
+    ~CapturedStderr() { Text(); }
+    // Ends the capture; what was written.
+    QString Text()
+    {
+        if (saved >= 0) {
+            std::fflush(stderr);
+            dup2(saved, STDERR_FILENO);
+            close(saved);
+            saved = -1;
+        }
+        QFile file(folder.filePath(QStringLiteral("stderr")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+private:
+    QTemporaryDir folder;
+    int saved = -1;
+};
+
+TEST(SettingsProcessTest, WritesTheFileRefusesAreKeptReportedOnceAndStoredByTheNextFlush)
+{
+    // A write that failed after the busy timeout was dropped without a word: the value read
+    // back as before, and nothing told the user that the settings were not saved.
+    QTemporaryDir folder;
+    const QString path = folder.path() + QStringLiteral("/settings.sqlite");
+    Registry root(kRoot, path);
+    WriteLock lock(path);
+
+    CapturedStderr captured;
+    root.WriteInt(QStringLiteral("size"), 7);
+    root.WriteString(QStringLiteral("name"), QStringLiteral("Größe"));
+    root.WriteInt(QStringLiteral("size"), 8);
+    auto* step = new Registry(&root, QStringLiteral("0"));
+    step->WriteString(QStringLiteral("lastSelection"), QStringLiteral("Uppercase"));
+    const QStringList lines = captured.Text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("nmr: settings cannot be saved in ") + path)) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("database is locked"))) << lines[0].toStdString();
+
+    // The session goes on with what it wrote.
+    EXPECT_EQ(root.ReadInt(QStringLiteral("size")), 8);
+    EXPECT_EQ(root.ReadString(QStringLiteral("name")), QStringLiteral("Größe"));
+    EXPECT_EQ(step->ReadString(QStringLiteral("lastSelection")), QStringLiteral("Uppercase"));
+    EXPECT_TRUE(SettingsFile(path).Values(RootKey()).empty());
+
+    lock.Release();
+    root.Flush();
+    SettingsFile file(path);
+    EXPECT_EQ(file.Values(RootKey()), (std::vector<std::string>{"DWORD size=8", "SZ name=Größe", "DWORD NumberOfChildren=1"}));
+    EXPECT_EQ(file.Values(ChildKey(0)), std::vector<std::string>{"SZ lastSelection=Uppercase"});
+    EXPECT_EQ(Registry(kRoot, path).Child(0)->ReadString(QStringLiteral("lastSelection")), QStringLiteral("Uppercase"));
 }
 
 } // namespace

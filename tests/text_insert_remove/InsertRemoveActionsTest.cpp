@@ -68,8 +68,11 @@ const ActionCase cases[] = {
     {"Insert text", 1, "abcdef", "abXcdef", {{"add", "X"}, {"toPosition", "2"}, {"toOrderType", 5}}},
     {"Insert text", 1, "banana", "banana",
      {{"add", "X"}, {"addAnywhereSelection", 1027}, {"toOccurence", "a"}, {"toOccurenceType", 12}}},
-    {"Insert text", 1, "banana", "bXanana",
+    // A side beyond "after the" counts as start + side x length; it was taken as "before the".
+    {"Insert text", 1, "banana", "bananXa",
      {{"add", "X"}, {"addAnywhereSelection", 1027}, {"toOccurence", "a"}, {"toOrderOccurenceType", 4}}},
+    {"Insert text", 1, "banana", "bananXa",
+     {{"add", "X"}, {"addAnywhereSelection", 1027}, {"toOccurence", "an"}, {"toOrderOccurenceType", 2}}},
     // A position inside a surrogate pair would split the character: the counted one is taken whole.
     {"Insert text", 1, "a\xF0\x9F\x98\x80" "b", "a\xF0\x9F\x98\x80X" "b", {{"add", "X"}, {"toPosition", "2"}}},
     {"Insert text", 1, "a\xF0\x9F\x98\x80" "b", "aX\xF0\x9F\x98\x80" "b",

@@ -65,6 +65,11 @@ const ActionCase cases[] = {
     {"Replace specific characters", 1, "abc", "ab!", {{"find3", "C"}, {"replace4", "!"}, {"ignoreCase3", 1}}},
     {"Replace specific characters", 1, "éÉ", "éE", {{"find", "É"}, {"replace", "E"}, {"ignoreCase", 1}}},
     {"Replace specific characters", 3, "a_b.t_t", "a_b.t-t", {{"find", "_"}, {"replace", "-"}}},
+    // An emoji was replaced half by half (xZZ.txt), and one that shares a half with it became a
+    // broken name: characters are compared whole.
+    {"Replace specific characters", 1, "x\xF0\x9F\x98\x80.txt", "xZ.txt", {{"find", "\xF0\x9F\x98\x80"}, {"replace", "Z"}}},
+    {"Replace specific characters", 1, "\xF0\x9F\x98\x81\xF0\x9F\x98\x80y.txt", "\xF0\x9F\x98\x81Zy.txt",
+     {{"find", "\xF0\x9F\x98\x80"}, {"replace", "Z"}, {"ignoreCase", 1}}},
 };
 
 TEST(ReplaceText, RenamesFilesOnDisk)

@@ -27,6 +27,9 @@ const ActionCase cases[] = {
     {"Truncate", 1, "abc.txt", "abc.txt", {{"truncate", "-1"}}},
     {"Truncate", 1, "abc.txt", "abc.txt", {{"truncate", "2x"}}},
     {"Truncate", 1, "abc.txt", "abc.txt", {{"truncate", "99999999999999"}}},
+    // A cut inside an emoji kept its first half, a name no file can have: the whole emoji goes.
+    {"Truncate", 1, "ab\xF0\x9F\x98\x80" "c.txt", "ab.txt", {{"truncate", "3"}}},
+    {"Truncate", 1, "ab\xF0\x9F\x98\x80" "c.txt", "ab\xF0\x9F\x98\x80.txt", {{"truncate", "4"}}},
 
     {"Complete rename", 1, "a.txt", "backup.txt", {{"new", "backup"}}},
     {"Complete rename", 0, "a.txt", "backup", {{"new", "backup"}}},

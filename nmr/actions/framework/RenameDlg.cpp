@@ -146,6 +146,12 @@ CRenameDlg::Declaration& CRenameDlg::Declaration::MaxLength(int characters)
     return *this;
 }
 
+CRenameDlg::Declaration& CRenameDlg::Declaration::OwnNotification()
+{
+    panel.parameters[index].ownNotification = true;
+    return *this;
+}
+
 CRenameDlg::Declaration CRenameDlg::Int(const ValueName& name, int& member, int defaultValue)
 {
     Parameter parameter;
@@ -293,7 +299,8 @@ QWidget* CRenameDlg::EnsureCreated(QWidget* parent)
     for (const Parameter& parameter : parameters)
         for (int id : parameter.controlIds)
             if (QWidget* control = Control(id)) {
-                ConnectNotifications(control);
+                if (!parameter.ownNotification)
+                    ConnectNotifications(control);
                 if (auto* edit = qobject_cast<QLineEdit*>(control); edit && parameter.maxLength > 0)
                     edit->setMaxLength(parameter.maxLength);
             }

@@ -147,6 +147,8 @@ protected:
         Declaration& Radios(std::initializer_list<int> controlIds);
         Declaration& NoInit();
         Declaration& MaxLength(int characters);
+        // The panel reports the control's changes itself (a filter that may refuse an edit).
+        Declaration& OwnNotification();
 
     private:
         friend class CRenameDlg;
@@ -158,6 +160,9 @@ protected:
     Declaration String(const ValueName& name, QString& member, const QString& defaultValue = QString());
     void PrefixedLastSelection() { writesPrefixedLastSelection = true; }
     QString ValueNameOf(int keyWordId) const;
+
+    // What a change of a bound control does: control states, then NotifyParametersChanged.
+    void OnBoundControlChanged();
 
     // Adds the panel's own controls with the helpers below; the base adds "Change:" after them.
     virtual void CreateControls() {}
@@ -194,12 +199,12 @@ private:
         bool radioGroup = false;
         bool init = true;
         int maxLength = 0;
+        bool ownNotification = false;
     };
 
     void ConnectNotifications(QWidget* control);
     void ExchangeToControl(const Parameter& parameter);
     void ExchangeFromControl(const Parameter& parameter);
-    void OnBoundControlChanged();
 
     int actionId;
     std::vector<Parameter> parameters;

@@ -20,5 +20,5 @@ void CAddAlphaAtBeginningDlg::CreateSequenceControls()
 std::unique_ptr<CExecute> CAddAlphaAtBeginningDlg::BuildExecute(const ExecuteOptions& options)
 {
     return std::make_unique<CAddAlphaAtBeginningExecute>(options, SortOrder(), SortWithinFolders(), StartText(),
-                                                         step, digits, uppercase == 1 ? 1 : 0);
+                                                         step, digits, uppercase != 0 ? 1 : 0);
 }

@@ -19,5 +19,5 @@ void CAddAlphaAtEndDlg::CreateSequenceControls()
 std::unique_ptr<CExecute> CAddAlphaAtEndDlg::BuildExecute(const ExecuteOptions& options)
 {
     return std::make_unique<CAddAlphaAtEndExecute>(options, SortOrder(), SortWithinFolders(), StartText(), step,
-                                                   digits, uppercase == 1 ? 1 : 0);
+                                                   digits, uppercase != 0 ? 1 : 0);
 }

@@ -26,5 +26,5 @@ void CProduceAlphabeticalListDlg::CreateSequenceControls()
 std::unique_ptr<CExecute> CProduceAlphabeticalListDlg::BuildExecute(const ExecuteOptions& options)
 {
     return std::make_unique<CProduceAlphabeticalListExecute>(options, SortOrder(), SortWithinFolders(), StartText(),
-                                                             step, digits, prefix, suffix, uppercase == 1 ? 1 : 0);
+                                                             step, digits, prefix, suffix, uppercase != 0 ? 1 : 0);
 }

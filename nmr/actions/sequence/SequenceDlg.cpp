@@ -33,7 +33,9 @@ QStringList CSequenceDlg::OrderTexts()
 
 void CSequenceDlg::DeclareCounter(const QString& startDefault)
 {
-    String(StringId::Start, start, startDefault).Control(SequenceControl::Start);
+    Declaration startValue = String(StringId::Start, start, startDefault).Control(SequenceControl::Start);
+    if (counting == Counting::Letters)
+        startValue.OwnNotification(); // OnStartEdited: a refused keystroke must not notify
     String(StringId::Step, step, QStringLiteral("1")).Control(SequenceControl::Step);
     DeclarePadding();
 }
@@ -82,10 +84,8 @@ void CSequenceDlg::CreateControls()
 void CSequenceDlg::AddCounterRows()
 {
     QLineEdit* startEdit = Edit(SequenceControl::Start, counting == Counting::Digits);
-    if (counting == Counting::Letters) {
-        // Connected before the framework's own notification, so the text is clean when it reads it.
+    if (counting == Counting::Letters)
         connect(startEdit, &QLineEdit::textEdited, this, &CSequenceDlg::OnStartEdited);
-    }
     AddRow({Label(SequenceControl::StartLabel, QStringLiteral("Start with:")), startEdit});
     AddRow({Label(SequenceControl::StepLabel, QStringLiteral("Step value:")), Edit(SequenceControl::Step, true)});
     AddPaddingRow();
@@ -116,8 +116,10 @@ void CSequenceDlg::OnStartEdited(const QString& text)
 {
     // Only 'a' to 'z': the case of the output is chosen with "Use uppercase characters".
     const QString letters = LetterNumbers::KeepLetters(text);
-    if (letters == text)
+    if (letters == text) {
+        OnBoundControlChanged();
         return;
+    }
     auto* edit = qobject_cast<QLineEdit*>(Control(SequenceControl::Start));
     const int cursor = edit->cursorPosition() - int(text.size() - letters.size());
     edit->setText(letters);

@@ -70,7 +70,8 @@ protected:
     void AddInlineRow(QWidget* label, std::initializer_list<QWidget*> controls);
 
     int SortOrder() const { return sort; }
-    int SortWithinFolders() const { return sortFolders == 1 ? 1 : 0; }
+    // A stored flag is on for any value but 0, as every other flag is.
+    int SortWithinFolders() const { return sortFolders != 0 ? 1 : 0; }
     // The start handed to the algorithm object: as typed, or the letters' value in decimal.
     QString StartText() const;
 

@@ -17,3 +17,8 @@ inline QString FoldAsciiIf(const QString& text, int fold)
 {
     return fold ? FoldAscii(text) : text;
 }
+
+inline char32_t FoldAscii(char32_t c)
+{
+    return c >= U'a' && c <= U'z' ? c - (U'a' - U'A') : c;
+}

@@ -37,7 +37,9 @@ QString CRemoveAnywhereExecute::TransformPart(const QString& part) const
     if (toMode == 0) {
         end = TextPosition::FromNumber(length, toNumber, toSelector);
     } else if (toMode == 1) {
-        const std::optional<qint64> found = TextPosition::FromOccurrence(part, toSearch, toSelector, side);
+        // "end of the" is the only side that moves past the match here; any other counts as start.
+        const int endSide = side == TextPosition::After ? TextPosition::After : TextPosition::Before;
+        const std::optional<qint64> found = TextPosition::FromOccurrence(part, toSearch, toSelector, endSide);
         if (!found)
             return part;
         end = *found;

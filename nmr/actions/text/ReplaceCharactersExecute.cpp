@@ -1,28 +1,25 @@
 #include "actions/text/ReplaceCharactersExecute.h"
 
 #include "actions/text/AsciiFold.h"
+#include "actions/text/CodePoints.h"
 
 QString CReplaceCharactersExecute::TransformPart(const QString& part) const
 {
-    // Each row compares its own folding of the part with its own folding of its characters.
-    std::array<QString, 3> folded;
-    std::array<QString, 3> characters;
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        folded[k] = FoldAsciiIf(part, rows[k].ignoreCase);
-        characters[k] = FoldAsciiIf(rows[k].characters, rows[k].ignoreCase);
-    }
+    // Whole characters: an emoji is matched as one, and a row never matches half of another
+    // emoji that shares a surrogate with it.
+    std::array<QSet<char32_t>, 3> characters;
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        characters[k] = CodePoints::SetOf(FoldAsciiIf(rows[k].characters, rows[k].ignoreCase));
     QString result;
     result.reserve(part.size());
-    for (qsizetype i = 0; i < part.size(); ++i) {
-        bool replaced = false;
-        for (std::size_t k = 0; k < rows.size() && !replaced; ++k) {
-            if (!characters[k].isEmpty() && characters[k].contains(folded[k].at(i))) {
+    CodePoints::ForEach(part, [&](char32_t c, QStringView units) {
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            if (characters[k].contains(rows[k].ignoreCase ? FoldAscii(c) : c)) {
                 result += rows[k].replacement;
-                replaced = true;
+                return;
             }
         }
-        if (!replaced)
-            result += part.at(i);
-    }
+        result += units;
+    });
     return result;
 }

@@ -4,8 +4,8 @@
 
 #include <array>
 
-// Single characters mapped to replacement texts; of the three rows the first that holds a
-// character decides its replacement.
+// Single characters (code points, so an emoji is one) mapped to replacement texts; of the three
+// rows the first that holds a character decides its replacement.
 class CReplaceCharactersExecute : public CPartExecute {
 public:
     struct Row {

@@ -88,7 +88,7 @@ std::optional<qint64> FromOccurrence(const QString& text, const QString& search,
     const int start = FindOccurrence(text, search, selector);
     if (start == NotFound)
         return std::nullopt;
-    return side == After ? start + qint64(search.size()) : start;
+    return start + qint64(side) * search.size();
 }
 
 int Clamp(qint64 index, qsizetype length)

@@ -43,8 +43,9 @@ int FindOccurrence(const QString& text, const QString& search, int selector);
 // Index of a position number: origin FromEnd counts from the end, any other origin from the
 // beginning. Not clamped; 64 bits so that no stored number overflows.
 qint64 FromNumber(qsizetype length, qint64 number, int origin);
-// Index of an occurrence: its start, or with side After ("after the", "end of the") its end;
-// any other side counts as Before. Empty when FindOccurrence finds nothing.
+// Index of an occurrence: its start plus side times the search text's length, so Before is the
+// start and After ("after the", "end of the") the end; a stored side beyond those two follows the
+// same rule and is clamped with the result. Empty when FindOccurrence finds nothing.
 std::optional<qint64> FromOccurrence(const QString& text, const QString& search, int selector, int side);
 
 // index limited to 0 .. length.

@@ -2,7 +2,8 @@
 
 #include "actions/framework/PartExecute.h"
 
-// The first keepCount characters of the part; a part no longer than that stays as it is.
+// The first keepCount characters (UTF-16 units, never half a character) of the part; a part no
+// longer than that stays as it is.
 class CTruncateToExecute : public CPartExecute {
 public:
     CTruncateToExecute(const ExecuteOptions& options, int keepCount) : CPartExecute(options), keepCount(keepCount) {}
