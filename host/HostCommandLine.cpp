@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -68,10 +70,27 @@ bool ReadShellListFile(const QString& path, QStringList& paths, QString& error)
     return true;
 }
 
+namespace {
+
+bool HasListFileName(const QString& name)
+{
+    // mkstemp's "nmrXXXXXX": six letters or digits after the prefix.
+    static const QRegularExpression shape(QStringLiteral("^nmr[A-Za-z0-9]{6}$"));
+    return shape.match(name).hasMatch();
+}
+
+} // namespace
+
 bool LooksLikeShellListFile(const QString& path)
 {
     const QFileInfo info(path);
-    if (!info.fileName().startsWith(QLatin1String("nmr")) || !info.isFile())
+    if (!HasListFileName(info.fileName()))
+        return false;
+    // Only what the extension itself leaves: a regular file (not a link to one) of this user that
+    // nobody else may read or write. A user's own file of a similar name is an item to rename.
+    struct stat status;
+    if (lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_uid != geteuid() || (status.st_mode & 07777) != (S_IRUSR | S_IWUSR))
         return false;
     return QFileInfo(info.absolutePath()).canonicalFilePath() == QFileInfo(TemporaryFolder()).canonicalFilePath();
 }
