@@ -1,26 +1,16 @@
 #include "HostCommandLine.h"
 
+#include "com/ListFileName.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-// $TMP, else $TMPDIR, else /tmp: where temporary names are made.
-QString TemporaryFolder()
-{
-    for (const char* variable : {"TMP", "TMPDIR"}) {
-        const QString folder = qEnvironmentVariable(variable);
-        if (!folder.isEmpty() && QFileInfo(folder).isDir())
-            return folder;
-    }
-    return QStringLiteral("/tmp");
-}
 
 HostCall Usage(const QString& error)
 {
@@ -70,21 +60,10 @@ bool ReadShellListFile(const QString& path, QStringList& paths, QString& error)
     return true;
 }
 
-namespace {
-
-bool HasListFileName(const QString& name)
-{
-    // mkstemp's "nmrXXXXXX": six letters or digits after the prefix.
-    static const QRegularExpression shape(QStringLiteral("^nmr[A-Za-z0-9]{6}$"));
-    return shape.match(name).hasMatch();
-}
-
-} // namespace
-
 bool LooksLikeShellListFile(const QString& path)
 {
     const QFileInfo info(path);
-    if (!HasListFileName(info.fileName()))
+    if (!IsListFileName(QFile::encodeName(info.fileName()).toStdString()))
         return false;
     // Only what the extension itself leaves: a regular file (not a link to one) of this user that
     // nobody else may read or write. A user's own file of a similar name is an item to rename.
@@ -92,7 +71,7 @@ bool LooksLikeShellListFile(const QString& path)
     if (lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
         status.st_uid != geteuid() || (status.st_mode & 07777) != (S_IRUSR | S_IWUSR))
         return false;
-    return QFileInfo(info.absolutePath()).canonicalFilePath() == QFileInfo(TemporaryFolder()).canonicalFilePath();
+    return QFileInfo(info.absolutePath()).canonicalFilePath() == QFileInfo(QFile::decodeName(ListFileFolder().c_str())).canonicalFilePath();
 }
 
 HostCall ParseHostCommandLine(const QStringList& args, const QString& currentDir)

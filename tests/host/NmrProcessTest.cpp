@@ -2,6 +2,7 @@
 #include "NmrProcess.h"
 #include "settings/Registry.h"
 #include "support/QtPrinters.h"
+#include "support/ShellListFile.h"
 #include "support/TempTree.h"
 
 #include <QCryptographicHash>
@@ -30,20 +31,6 @@ void WriteBytes(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
     file.write(bytes);
-}
-
-// The file manager's list: FF FE, then each path in UTF-16LE followed by 0A 00.
-QByteArray ShellListFile(const QStringList& paths)
-{
-    QByteArray bytes("\xFF\xFE", 2);
-    for (const QString& path : paths) {
-        for (QChar unit : path) {
-            bytes.append(static_cast<char>(unit.unicode() & 0xFF));
-            bytes.append(static_cast<char>(unit.unicode() >> 8));
-        }
-        bytes.append("\x0A\x00", 2);
-    }
-    return bytes;
 }
 
 // A list file as the extension leaves it: readable and writable by this user alone.
