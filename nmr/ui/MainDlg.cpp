@@ -13,6 +13,7 @@
 #include "settings/Registry.h"
 #include "ui/DialogInteraction.h"
 #include "ui/DropletDlg.h"
+#include "ui/DropletLauncherOffer.h"
 #include "ui/ListDlg.h"
 #include "ui/MessageBoxErrorReporter.h"
 #include "ui/MultiStepDlg.h"
@@ -785,7 +786,8 @@ void CMainDlg::CreateDroplet()
         return;
     lastSavePath = path;
     SaveWindowState();
-    WriteDropletTo(path);
+    if (WriteDropletTo(path))
+        OfferDropletLauncher(this, path);
 }
 
 bool CMainDlg::WriteDropletTo(const QString& path)

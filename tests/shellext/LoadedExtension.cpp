@@ -1,10 +1,6 @@
 #include "LoadedExtension.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QAbstractButton>
-#include <QMessageBox>
-#include <QTimer>
 #include <cerrno>
 #include <dlfcn.h>
 #include <sys/wait.h>
@@ -85,19 +81,3 @@ TemporaryFolderVariables::~TemporaryFolderVariables()
     hadTmpDir ? qputenv("TMPDIR", oldTmpDir) : qunsetenv("TMPDIR");
 }
 
-MessageBoxCatcher::MessageBoxCatcher() : timer(new QTimer)
-{
-    QObject::connect(timer, &QTimer::timeout, [this] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            texts << box->text();
-            captions << box->windowTitle();
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    timer->start(10);
-}
-
-MessageBoxCatcher::~MessageBoxCatcher()
-{
-    delete timer;
-}

@@ -52,15 +52,4 @@ private:
     bool hadTmp, hadTmpDir;
 };
 
-// Answers the message boxes shown while it lives with OK, keeping their texts and captions.
-class MessageBoxCatcher {
-public:
-    MessageBoxCatcher();
-    ~MessageBoxCatcher();
-    QStringList texts;
-    QStringList captions;
-
-private:
-    class QTimer* timer;
-};
 

@@ -1,6 +1,7 @@
 // libNmrExt.so loaded with dlopen and called as the file manager calls it.
 #include "LoadedExtension.h"
 #include "com/ShellSide.h"
+#include "support/ModalAnswerer.h"
 #include "support/ShellListFile.h"
 
 #include <QDir>
@@ -207,7 +208,7 @@ TEST_F(ShellExtension, ObjectsLiveUntilTheirLastReleaseAndThenTheLibraryMayUnloa
 
 TEST_F(ShellExtension, TheCommandWritesTheListAndStartsNmrFromItsFolder)
 {
-    MessageBoxCatcher boxes;
+    ModalAnswerer boxes;
     EXPECT_EQ(ChooseCommand(extension, {"/a b/x.txt", "/y"}), S_OK);
     ASSERT_EQ(extension.ReapStartedHosts(), 1);
     const QStringList arguments = extension.StandInArguments();
@@ -217,7 +218,7 @@ TEST_F(ShellExtension, TheCommandWritesTheListAndStartsNmrFromItsFolder)
     EXPECT_TRUE(QRegularExpression("^nmr[A-Za-z0-9]{6}$").match(list.fileName()).hasMatch()) << list.fileName().toStdString();
     EXPECT_EQ(ReadAll(list.filePath()), QByteArray("\xFF\xFE/\0a\0 \0b\0/\0x\0.\0t\0x\0t\0\n\0/\0y\0\n\0", 30));
     EXPECT_EQ(list.permissions() & 0x7777, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
-    EXPECT_TRUE(boxes.texts.isEmpty());
+    EXPECT_TRUE(boxes.Texts().isEmpty());
 }
 
 TEST_F(ShellExtension, EveryPathIsWrittenWholeAndPassedWithoutAShell)
@@ -237,12 +238,12 @@ TEST_F(ShellExtension, EveryPathIsWrittenWholeAndPassedWithoutAShell)
 
 TEST_F(ShellExtension, APathHoldingALineFeedRefusesTheWholeSelection)
 {
-    MessageBoxCatcher boxes;
+    ModalAnswerer boxes;
     EXPECT_EQ(ChooseCommand(extension, {"/x/a.txt", "/x/two\nlines.txt"}), S_OK);
     EXPECT_EQ(extension.ReapStartedHosts(), 0);
     EXPECT_TRUE(QDir(temp.path()).isEmpty()); // no list file either
-    EXPECT_EQ(boxes.captions, QStringList{"Error"});
-    EXPECT_EQ(boxes.texts, QStringList{"Unable to pass on /x/two\nlines.txt: a name holding a line break cannot be listed"});
+    EXPECT_EQ(boxes.Captions(), QStringList{"Error"});
+    EXPECT_EQ(boxes.Texts(), QStringList{"Unable to pass on /x/two\nlines.txt: a name holding a line break cannot be listed"});
 }
 
 TEST_F(ShellExtension, AVerbGivenAsAStringIsRefused)
@@ -265,7 +266,7 @@ TEST_F(ShellExtension, AVerbGivenAsAStringIsRefused)
 
 TEST_F(ShellExtension, DataWithoutFilesStartsNothing)
 {
-    MessageBoxCatcher boxes;
+    ModalAnswerer boxes;
     IDataObject* none = FileListDataObject::Create({}, false);
     IDataObject* empty = FileListDataObject::Create({});
     EXPECT_EQ(ChooseCommand(extension, {}, none), S_OK);
@@ -279,7 +280,7 @@ TEST_F(ShellExtension, DataWithoutFilesStartsNothing)
     empty->Release();
     EXPECT_EQ(extension.ReapStartedHosts(), 0);
     EXPECT_TRUE(QDir(temp.path()).isEmpty());
-    EXPECT_TRUE(boxes.texts.isEmpty());
+    EXPECT_TRUE(boxes.Texts().isEmpty());
 }
 
 TEST_F(ShellExtension, ADropOnADropletStartsNmrWithTheDropletAndTheList)
@@ -307,13 +308,13 @@ TEST_F(ShellExtension, ADropOnADropletStartsNmrWithTheDropletAndTheList)
 
 TEST_F(ShellExtension, ADropletPathPastTheLimitIsRefusedNeverCut)
 {
-    MessageBoxCatcher boxes;
+    ModalAnswerer boxes;
     const QString longest = "/" + QString(254, 'd') + ".dpt";  // 259 units
     const QString tooLong = "/" + QString(255, 'd') + ".dpt";  // 260 units
     auto* persist = extension.Create<IPersistFile>(IID_IPersistFile);
     EXPECT_EQ(persist->Load(longest.toStdU16String().c_str(), 0), S_OK);
     EXPECT_EQ(persist->Load(tooLong.toStdU16String().c_str(), 0), E_FILENAME_TOO_LONG);
-    EXPECT_EQ(boxes.texts, QStringList{"The droplet path is too long: " + tooLong});
+    EXPECT_EQ(boxes.Texts(), QStringList{"The droplet path is too long: " + tooLong});
     IDropTarget* target = nullptr;
     persist->QueryInterface(IID_IDropTarget, reinterpret_cast<void**>(&target));
     persist->Release();
@@ -346,13 +347,13 @@ TEST(ShellExtensionTemporaryFolder, AMissingFolderFallsBackAndAnUnusableOneIsRep
     {
         // A folder where no file can be made, not even by root.
         TemporaryFolderVariables variables("/proc");
-        MessageBoxCatcher boxes;
+        ModalAnswerer boxes;
         EXPECT_EQ(ChooseCommand(extension, {"/a"}), S_OK);
         IDataObject* data = FileListDataObject::Create({u"/a"});
         EXPECT_EQ(DropOn(extension, "/d.dpt", data), S_OK);
         data->Release();
-        EXPECT_EQ(boxes.texts, (QStringList{"Unable to create temporary file", "Unable to create temporary file"}));
-        EXPECT_EQ(boxes.captions, (QStringList{"Error", "Error"}));
+        EXPECT_EQ(boxes.Texts(), (QStringList{"Unable to create temporary file", "Unable to create temporary file"}));
+        EXPECT_EQ(boxes.Captions(), (QStringList{"Error", "Error"}));
         EXPECT_EQ(extension.ReapStartedHosts(), 0);
     }
 }
@@ -363,7 +364,7 @@ TEST(ShellExtensionTemporaryFolder, AWriteThatFailsIsReportedAndNmrIsNotStarted)
     ASSERT_TRUE(extension.Loaded());
     QTemporaryDir temp;
     TemporaryFolderVariables variables(QFile::encodeName(temp.path()));
-    MessageBoxCatcher boxes;
+    ModalAnswerer boxes;
     // A file size limit stands in for a full disk: the mark and the first path fit, the second not.
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit old{};
@@ -382,10 +383,10 @@ TEST(ShellExtensionTemporaryFolder, AWriteThatFailsIsReportedAndNmrIsNotStarted)
     ASSERT_EQ(lists.size(), 2);
     const QString first = temp.filePath(lists[0]);
     const QString second = temp.filePath(lists[1]);
-    EXPECT_EQ(boxes.texts.size(), 2);
-    EXPECT_TRUE(boxes.texts.contains("Unable to write to " + first + " for /cd") ||
-                boxes.texts.contains("Unable to write to " + second + " for /cd")) << boxes.texts.join('|').toStdString();
-    EXPECT_TRUE(boxes.texts.contains("Unable to write to " + first) || boxes.texts.contains("Unable to write to " + second))
-        << boxes.texts.join('|').toStdString();
+    EXPECT_EQ(boxes.Texts().size(), 2);
+    EXPECT_TRUE(boxes.Texts().contains("Unable to write to " + first + " for /cd") ||
+                boxes.Texts().contains("Unable to write to " + second + " for /cd")) << boxes.Texts().join('|').toStdString();
+    EXPECT_TRUE(boxes.Texts().contains("Unable to write to " + first) || boxes.Texts().contains("Unable to write to " + second))
+        << boxes.Texts().join('|').toStdString();
     EXPECT_EQ(extension.ReapStartedHosts(), 0);
 }
