@@ -51,7 +51,7 @@ HRESULT RunShellCommand(IDataObject* dataObject, const ShellCommand& command)
     // Each path ends with a line feed in the list: one holding a line feed would come out as two.
     for (std::u16string_view path : paths) {
         if (path.find(u'\n') != std::u16string_view::npos) {
-            ReportError(command.owner, u"Unable to pass on %s: a name holding a line break cannot be listed", path);
+            ReportError(command.owner, u"Unable to pass on the selection: a name holds a line break (%s)", path);
             return S_OK;
         }
     }

@@ -164,7 +164,7 @@ TEST(NmrShell, RefusalsAndFailuresAreReportedAndStartNothing)
         QString message;
     } rows[] = {
         {"a path holding a line feed", {"menu", tree.Path("a.txt"), "/x/two\nlines"}, {}, 0,
-         "Error: Unable to pass on /x/two\nlines: a name holding a line break cannot be listed"},
+         "Error: Unable to pass on the selection: a name holds a line break (/x/two\nlines)"},
         {"no temporary file can be made", {"menu", tree.Path("a.txt")}, "/proc", 0, "Error: Unable to create temporary file"},
         {"a droplet path past the limit", {"drop", longDroplet, tree.Path("a.txt")}, {}, 1,
          "Error: The droplet path is too long: " + longDroplet},

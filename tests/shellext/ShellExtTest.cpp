@@ -243,7 +243,7 @@ TEST_F(ShellExtension, APathHoldingALineFeedRefusesTheWholeSelection)
     EXPECT_EQ(extension.ReapStartedHosts(), 0);
     EXPECT_TRUE(QDir(temp.path()).isEmpty()); // no list file either
     EXPECT_EQ(boxes.Captions(), QStringList{"Error"});
-    EXPECT_EQ(boxes.Texts(), QStringList{"Unable to pass on /x/two\nlines.txt: a name holding a line break cannot be listed"});
+    EXPECT_EQ(boxes.Texts(), QStringList{"Unable to pass on the selection: a name holds a line break (/x/two\nlines.txt)"});
 }
 
 TEST_F(ShellExtension, AVerbGivenAsAStringIsRefused)
