@@ -1,5 +1,6 @@
 // nmr-shell driving libNmrExt.so end to end, as a file manager does: the extension starts the real
 // Nmr, which prints the call it would make (NMR_HOST_PRINT_CALL=1) or renames through a droplet run.
+#include "NmrProcess.h"
 #include "support/QtPrinters.h"
 #include "support/TempTree.h"
 
@@ -22,20 +23,16 @@ struct ShellOutcome {
     QString out; // nmr-shell's and the Nmr it started
 };
 
-// nmr-shell (or another program) with its own settings home and temporary folder and no screen:
+// nmr-shell (or another program) with the settings home and temporary folder of Nmr's tests and no screen:
 // messages go to standard error.
 class ShellRun {
 public:
-    ShellRun()
+    ShellRun() : environment(nmr.environment)
     {
-        environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome.path());
-        environment.insert(QStringLiteral("TMP"), tempFolder.path());
         environment.remove(QStringLiteral("TMPDIR"));
         environment.remove(QStringLiteral("DISPLAY"));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.remove(QStringLiteral("NMR_HOST_PRINT_CALL"));
     }
 
     ShellOutcome Run(const QString& program, const QStringList& args, const QString& workingDir = QString())
@@ -88,9 +85,10 @@ public:
         return true;
     }
 
+    QString TempFolder() const { return nmr.TempFolder(); }
+
+    NmrProcess nmr; // the settings home and temporary folder of the test
     QProcessEnvironment environment;
-    QTemporaryDir configHome;
-    QTemporaryDir tempFolder;
     QTemporaryDir output;
 };
 
@@ -131,7 +129,7 @@ TEST(NmrShell, MenuHandsTheSelectionToTheRenameWindow)
     EXPECT_EQ(printed, "HandleRename\n" + tree.Path("a b.txt") + "\n" + tree.Path("-leading.txt") + "\n" +
                            tree.Path("sub/\"q\" $x `y`.txt") + "\n" + tree.Path("sub") + "\n");
     // Nmr read the list and deleted it.
-    EXPECT_TRUE(run.Eventually([&] { return QDir(run.tempFolder.path()).isEmpty(); }));
+    EXPECT_TRUE(run.Eventually([&] { return QDir(run.TempFolder()).isEmpty(); }));
 }
 
 TEST(NmrShell, DropOnADropletRenamesTheFilesOnDisk)
@@ -175,10 +173,10 @@ TEST(NmrShell, RefusalsAndFailuresAreReportedAndStartNothing)
         if (!row.tmp.isEmpty())
             run.environment.insert(QStringLiteral("TMP"), row.tmp);
         const ShellOutcome outcome = run.Shell(row.args);
-        run.environment.insert(QStringLiteral("TMP"), run.tempFolder.path());
+        run.environment.insert(QStringLiteral("TMP"), run.TempFolder());
         EXPECT_EQ(outcome.status, row.status);
         EXPECT_TRUE(outcome.err.contains(row.message)) << outcome.err.toStdString();
-        EXPECT_TRUE(QDir(run.tempFolder.path()).isEmpty());
+        EXPECT_TRUE(QDir(run.TempFolder()).isEmpty());
     }
     EXPECT_EQ(tree.Names(), (QStringList{"a.txt", "photos.dpt"}));
 }
