@@ -112,7 +112,9 @@ HostCall ParseHostCommandLine(const QStringList& args, const QString& currentDir
         call.kind = HostCall::Kind::Rename;
         return call;
     }
-    if (first.startsWith(QLatin1Char('-')) && first != QLatin1String("-"))
+    // The desktop's menu entry: the window on the files given, or an empty one to add files to.
+    const bool window = first == QLatin1String("-window");
+    if (first.startsWith(QLatin1Char('-')) && first != QLatin1String("-") && !window)
         return Usage(QStringLiteral("unknown option \"") + first + QLatin1Char('"'));
 
     if (args.size() == 1 && LooksLikeShellListFile(first)) {
@@ -123,7 +125,7 @@ HostCall ParseHostCommandLine(const QStringList& args, const QString& currentDir
         return call;
     }
     const QDir base(currentDir);
-    for (const QString& arg : args) {
+    for (const QString& arg : window ? args.mid(1) : args) {
         const QString path = QDir::cleanPath(base.absoluteFilePath(arg));
         struct stat status;
         if (arg.isEmpty() || lstat(QFile::encodeName(path).constData(), &status) != 0)

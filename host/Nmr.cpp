@@ -15,6 +15,7 @@ constexpr int BadUsage = 2;
 const char* const kUsage =
     "Usage:\n"
     "  Nmr PATH...                      open the rename window on files and folders\n"
+    "  Nmr -window [PATH...]            the same, with no paths an empty window\n"
     "  Nmr LISTFILE                     the same for a list file of the file manager\n"
     "  Nmr -file LISTFILE               the same, for a list file anywhere\n"
     "  Nmr -droplet DROPLET             edit a droplet\n"

@@ -87,6 +87,8 @@ HRESULT CShellExt::Initialize(const void*, IDataObject* selection, void*)
 
 HRESULT CShellExt::QueryContextMenu(HMENU menu, UINT index, UINT firstId, UINT, UINT flags)
 {
+    if (!menu)
+        return E_INVALIDARG;
     const UINT low = flags & 0xF;
     if (low != 0 && ((low & CMF_VERBSONLY) || !(low & CMF_EXPLORE)))
         return 0;

@@ -375,6 +375,21 @@ TEST(NmrHost, PathsGivenDirectlyAreMadeAbsolute)
               (QStringList{"HandleRename", tree.Path(QStringLiteral("a.txt")), tree.Path(QStringLiteral("sub/b.txt"))}));
 }
 
+TEST(NmrHost, WindowFormOpensOnThePathsGivenOrOnNone)
+{
+    // The menu entry of the desktop starts Nmr -window with whatever files it is given.
+    NmrProcess nmr;
+    TempTree tree;
+    tree.AddFile(QStringLiteral("a.txt"));
+    Outcome outcome = nmr.RunPrintingCall({QStringLiteral("-window")});
+    EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
+    EXPECT_EQ(Lines(outcome.out), QStringList{"HandleRename"});
+    outcome = nmr.RunPrintingCall({QStringLiteral("-window"), QStringLiteral("a.txt"), QStringLiteral("-window")}, tree.Root());
+    EXPECT_EQ(outcome.status, 2); // a second -window is a path, and there is none of that name
+    outcome = nmr.RunPrintingCall({QStringLiteral("-window"), QStringLiteral("a.txt")}, tree.Root());
+    EXPECT_EQ(Lines(outcome.out), (QStringList{"HandleRename", tree.Path(QStringLiteral("a.txt"))}));
+}
+
 TEST(NmrHost, AFileOutsideTheTemporaryFolderIsAnItemNeverAList)
 {
     // A user's own UTF-16 text file given alone must not be read as a list, nor deleted.
