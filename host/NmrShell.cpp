@@ -198,16 +198,18 @@ int main(int argc, char** argv)
     if ((command != "menu" && command != "drop") || argc < 3)
         return Fail(kUsage, BadUsage);
 
-    // A file manager has a screen: the extension's messages then come as message boxes.
-    std::unique_ptr<QApplication> application;
-    if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        application = std::make_unique<QApplication>(argc, argv);
-
     const int first = command == "menu" ? 2 : 3;
     const bool anyPaths = argc > first;
     std::vector<std::u16string> paths;
     for (int i = first; i < argc; ++i)
         paths.push_back(FullPath(argv[i]));
+
+    // A file manager has a screen: the extension's messages then come as message boxes. Qt sees
+    // only the program name, so that no selected file named like a Qt option (-style) is taken.
+    int qtArgc = 1;
+    std::unique_ptr<QApplication> application;
+    if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        application = std::make_unique<QApplication>(qtArgc, argv);
 
     int status = 0;
     Extension extension;

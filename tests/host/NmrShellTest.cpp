@@ -132,6 +132,21 @@ TEST(NmrShell, MenuHandsTheSelectionToTheRenameWindow)
     EXPECT_TRUE(run.Eventually([&] { return QDir(run.TempFolder()).isEmpty(); }));
 }
 
+TEST(NmrShell, WithAScreenNoSelectedNameIsTakenForAQtOption)
+{
+    // Fault: with a display, Qt's application object took -reverse from the selection.
+    ShellRun run;
+    TempTree tree;
+    tree.AddFile(QStringLiteral("-reverse"));
+    tree.AddFile(QStringLiteral("b.txt"));
+    run.environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":0")); // drawn offscreen all the same
+    run.environment.insert(QStringLiteral("NMR_HOST_PRINT_CALL"), QStringLiteral("1"));
+    const ShellOutcome outcome = run.Shell({"menu", "-reverse", "b.txt"}, tree.Root());
+    EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
+    EXPECT_EQ(run.OutputWhen([](const QString& text) { return text.count('\n') >= 3; }),
+              "HandleRename\n" + tree.Path("-reverse") + "\n" + tree.Path("b.txt") + "\n");
+}
+
 TEST(NmrShell, DropOnADropletRenamesTheFilesOnDisk)
 {
     ShellRun run;
