@@ -162,6 +162,19 @@ TEST(NmrShell, DropOnADropletRenamesTheFilesOnDisk)
     EXPECT_TRUE(run.Eventually([&] { return tree.Names() == expected; })) << tree.Names().join('|').toStdString();
 }
 
+TEST(NmrShell, DropOfNothingOpensTheDropletForEditing)
+{
+    // A launcher started without files (a double click) edits its droplet.
+    ShellRun run;
+    TempTree tree;
+    WritePrefixDroplet(tree.Path(QStringLiteral("photos.dpt")));
+    run.environment.insert(QStringLiteral("NMR_HOST_PRINT_CALL"), QStringLiteral("1"));
+    const ShellOutcome outcome = run.Shell({"drop", "photos.dpt"}, tree.Root());
+    EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
+    EXPECT_EQ(run.OutputWhen([](const QString& text) { return text.count('\n') >= 2; }),
+              "HandleDroplet\n" + tree.Path("photos.dpt") + "\n");
+}
+
 TEST(NmrShell, RefusalsAndFailuresAreReportedAndStartNothing)
 {
     ShellRun run;
