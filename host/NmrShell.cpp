@@ -73,7 +73,8 @@ public:
             canUnloadNow = reinterpret_cast<DllCanUnloadNowFunction>(dlsym(handle, "DllCanUnloadNow"));
         }
         if (!handle || !getClassObject || !canUnloadNow) {
-            error = "cannot load " + path + ": " + (dlerror() ? dlerror() : "exports missing");
+            const char* reason = dlerror();
+            error = "cannot load " + path + ": " + (reason ? reason : "exports missing");
             return false;
         }
         return true;

@@ -5,6 +5,8 @@
 #include "ShellCommand.h"
 #include "com/DropFiles.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char16_t kMenuText[] = u"No&mora...";
