@@ -1,5 +1,6 @@
 #include "DropletLauncher.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -29,19 +30,24 @@ bool FitsALauncher(const QString& path)
     return QString::fromUtf8(path.toUtf8()) == path;
 }
 
-// GNOME's desktop starts a launcher only once it is marked trusted; elsewhere the executable bit
-// is enough. Where the metadata service is missing, nothing is lost.
-void MarkTrusted(const QString& launcher)
+// GNOME's desktop starts a launcher only once it is marked trusted, Xfce once the checksum of its
+// text is recorded; elsewhere the executable bit is enough. Where the metadata service is
+// missing, nothing is lost.
+void MarkTrusted(const QString& launcher, const QByteArray& text)
 {
     const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
     if (gio.isEmpty())
         return;
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-    process.setStandardErrorFile(QProcess::nullDevice());
-    process.start(gio, {QStringLiteral("set"), QStringLiteral("-t"), QStringLiteral("string"), launcher,
-                        QStringLiteral("metadata::trusted"), QStringLiteral("true")});
-    process.waitForFinished(5000);
+    const QString checksum = QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex());
+    const QStringList marks[] = {{QStringLiteral("metadata::trusted"), QStringLiteral("true")},
+                                 {QStringLiteral("metadata::xfce-exe-checksum"), checksum}};
+    for (const QStringList& mark : marks) {
+        QProcess process;
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        process.start(gio, QStringList{QStringLiteral("set"), QStringLiteral("-t"), QStringLiteral("string"), launcher} + mark);
+        process.waitForFinished(5000);
+    }
 }
 
 } // namespace
@@ -97,6 +103,6 @@ bool WriteDropletLauncher(const QString& droplet, const QString& shellProgram, Q
         QFile::remove(launcher);
         return false;
     }
-    MarkTrusted(launcher);
+    MarkTrusted(launcher, text);
     return true;
 }
