@@ -1,24 +1,16 @@
 #include "HostCommandLine.h"
 
+#include "com/ListFileName.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
-
-// $TMP, else $TMPDIR, else /tmp: where temporary names are made.
-QString TemporaryFolder()
-{
-    for (const char* variable : {"TMP", "TMPDIR"}) {
-        const QString folder = qEnvironmentVariable(variable);
-        if (!folder.isEmpty() && QFileInfo(folder).isDir())
-            return folder;
-    }
-    return QStringLiteral("/tmp");
-}
 
 HostCall Usage(const QString& error)
 {
@@ -87,9 +79,15 @@ bool ReadShellListFile(const QString& path, QStringList& paths, QString& error)
 bool LooksLikeShellListFile(const QString& path)
 {
     const QFileInfo info(path);
-    if (!info.fileName().startsWith(QLatin1String("nmr")) || !info.isFile())
+    if (!IsListFileName(QFile::encodeName(info.fileName()).toStdString()))
         return false;
-    return QFileInfo(info.absolutePath()).canonicalFilePath() == QFileInfo(TemporaryFolder()).canonicalFilePath();
+    // Only what the extension itself leaves: a regular file (not a link to one) of this user that
+    // nobody else may read or write. A user's own file of a similar name is an item to rename.
+    struct stat status;
+    if (lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_uid != geteuid() || (status.st_mode & 07777) != (S_IRUSR | S_IWUSR))
+        return false;
+    return QFileInfo(info.absolutePath()).canonicalFilePath() == QFileInfo(QFile::decodeName(ListFileFolder().c_str())).canonicalFilePath();
 }
 
 HostCall ParseHostCommandLine(const QStringList& args, const QString& currentDir)
@@ -136,7 +134,9 @@ HostCall ParseHostCommandLine(const QStringList& args, const QString& currentDir
         call.kind = HostCall::Kind::Rename;
         return call;
     }
-    if (first.startsWith(QLatin1Char('-')) && first != QLatin1String("-"))
+    // The desktop's menu entry: the window on the files given, or an empty one to add files to.
+    const bool window = first == QLatin1String("-window");
+    if (first.startsWith(QLatin1Char('-')) && first != QLatin1String("-") && !window)
         return Usage(QStringLiteral("unknown option \"") + first + QLatin1Char('"'));
 
     if (args.size() == 1 && LooksLikeShellListFile(first)) {
@@ -146,5 +146,5 @@ HostCall ParseHostCommandLine(const QStringList& args, const QString& currentDir
         call.kind = HostCall::Kind::Rename;
         return call;
     }
-    return ItemPaths(args, currentDir);
+    return ItemPaths(window ? args.mid(1) : args, currentDir);
 }

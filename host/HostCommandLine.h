@@ -20,6 +20,7 @@ HostCall ParseHostCommandLine(const QStringList& args, const QString& currentDir
 // followed by a line feed. False with a message when it cannot be read or is not such a file.
 bool ReadShellListFile(const QString& path, QStringList& paths, QString& error);
 
-// Whether a lone argument names such a list file: a file named nmr... in the temporary folder,
-// where the extension makes them. Anything else is an item to rename, never read or deleted.
+// Whether a lone argument names such a list file as the extension makes them: a regular file
+// named nmr and six letters or digits in the temporary folder, owned by this user, mode 0600.
+// Anything else is an item to rename, never read or deleted.
 bool LooksLikeShellListFile(const QString& path);

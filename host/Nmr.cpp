@@ -1,6 +1,7 @@
 // The host program: turns its command line into one call of libnmr.so.
 #include "HostCommandLine.h"
 #include "app/Exports.h"
+#include "app/UsageText.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,17 +13,6 @@ namespace {
 
 constexpr int BadUsage = 2;
 
-const char* const kUsage =
-    "Usage:\n"
-    "  Nmr [--] PATH...                 open the rename window on files and folders (after --\n"
-    "                                   every argument is a path, even one like -x.txt)\n"
-    "  Nmr LISTFILE                     the same for a list file of the file manager\n"
-    "  Nmr -file LISTFILE               the same, for a list file anywhere\n"
-    "  Nmr -droplet DROPLET             edit a droplet\n"
-    "  Nmr -droplet DROPLET -file LIST  apply a droplet to the listed items\n"
-    "  Nmr --run DROPLET [options] PATH...\n"
-    "  Nmr --action \"DISPLAY NAME\" [--set VALUE_NAME=TEXT]... [options] PATH...\n"
-    "                                   rename without a window; Nmr --help tells the options\n";
 
 // Hands the paths over as UTF-16 strings that live until the call returns.
 struct Utf16List {
@@ -77,7 +67,8 @@ int main(int argc, char** argv)
     if (call.kind == HostCall::Kind::Usage) {
         if (!call.error.isEmpty())
             std::fprintf(stderr, "Nmr: %s\n\n", qPrintable(call.error));
-        std::fputs(kUsage, stderr);
+        std::fputs(UsageText::Commands, stderr);
+        std::fputs(UsageText::MoreHelp, stderr);
         return BadUsage;
     }
     if (!call.error.isEmpty()) // the list was read but could not be deleted

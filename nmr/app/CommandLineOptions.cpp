@@ -1,5 +1,7 @@
 #include "app/CommandLineOptions.h"
 
+#include "app/UsageText.h"
+
 #include <QDir>
 
 namespace {
@@ -159,30 +161,5 @@ bool CommandLineOptions::Parse(const QStringList& args, const QString& currentDi
 
 QString CommandLineOptions::Usage()
 {
-    return QStringLiteral(
-        "Usage:\n"
-        "  Nmr --run DROPLET [options] [--] PATH...\n"
-        "  Nmr --action \"DISPLAY NAME\" [--set VALUE_NAME=TEXT]... [options] [--] PATH...\n"
-        "  Nmr --list-actions               print every action's display name and the value\n"
-        "                                   names --set takes for it\n"
-        "  Nmr [--] PATH...                 open the rename window on the paths\n"
-        "  Nmr -droplet DROPLET             edit a droplet in the rename window\n"
-        "  Nmr -droplet DROPLET -file LIST  run a droplet in the rename window\n"
-        "  Nmr LIST                         open the rename window on a list file\n"
-        "\n"
-        "Options of --run and --action:\n"
-        "  --preview                  print each name, a tab and its new name; change nothing\n"
-        "  --files=0|1                process files (default 1)\n"
-        "  --folders=0|1              process folders (default 1)\n"
-        "  --subfolders=0|1           process subfolders and their contents (default 0)\n"
-        "  --on-duplicate=skip|number|stop\n"
-        "                             when a new name is taken: skip the item (default), add a\n"
-        "                             number, or stop renaming\n"
-        "  --list-file=OUT            write the list of items to OUT instead of renaming\n"
-        "  --yes                      accept every confirmation\n"
-        "  --                         every later argument is a path: put it before a glob,\n"
-        "                             so that a file named like -x.txt is not taken as an option\n"
-        "\n"
-        "Exit status: 0 when every item was renamed (or previewed), 1 when any item was skipped or\n"
-        "failed, 2 for bad usage, an unknown action or option, or an unreadable droplet.\n");
+    return QString::fromLatin1(UsageText::Commands) + QString::fromLatin1(UsageText::Options);
 }

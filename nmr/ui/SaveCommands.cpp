@@ -3,6 +3,7 @@
 #include "engine/Execute.h"
 #include "settings/Droplet.h"
 #include "ui/DropletDlg.h"
+#include "ui/DropletLauncherOffer.h"
 #include "ui/ItemList.h"
 #include "ui/MessageBoxErrorReporter.h"
 
@@ -34,7 +35,8 @@ void SaveCommands::CreateDroplet()
     if (!prepare(false))
         return;
     QString path = dropletPath;
-    if (path.isEmpty()) {
+    const bool newDroplet = path.isEmpty();
+    if (newDroplet) {
         CDropletDlg explanation(&window);
         if (explanation.exec() != CDropletDlg::OkId)
             return;
@@ -45,5 +47,6 @@ void SaveCommands::CreateDroplet()
     lastSavePath = path;
     prepare(true); // stores the window state with the droplet
     MessageBoxErrorReporter errors(&window);
-    WriteDroplet(root, path, errors);
+    if (WriteDroplet(root, path, errors) && newDroplet)
+        OfferDropletLauncher(&window, path);
 }

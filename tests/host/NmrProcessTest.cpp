@@ -4,6 +4,7 @@
 #include "actions/framework/RenameDlg.h"
 #include "settings/Registry.h"
 #include "support/QtPrinters.h"
+#include "support/ShellListFile.h"
 #include "support/TempTree.h"
 
 #include <QCryptographicHash>
@@ -13,6 +14,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -31,18 +35,11 @@ void WriteBytes(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-// The file manager's list: FF FE, then each path in UTF-16LE followed by 0A 00.
-QByteArray ShellListFile(const QStringList& paths)
+// A list file as the extension leaves it: readable and writable by this user alone.
+void WriteShellListFile(const QString& path, const QStringList& paths)
 {
-    QByteArray bytes("\xFF\xFE", 2);
-    for (const QString& path : paths) {
-        for (QChar unit : path) {
-            bytes.append(static_cast<char>(unit.unicode() & 0xFF));
-            bytes.append(static_cast<char>(unit.unicode() >> 8));
-        }
-        bytes.append("\x0A\x00", 2);
-    }
-    return bytes;
+    WriteBytes(path, ShellListFile(paths));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 // Every file below a folder with the SHA-256 of its bytes: "untouched" means equal before and after.
@@ -384,7 +381,7 @@ TEST(NmrHost, ListFileFormReadsTheListAndDeletesIt)
     const QStringList paths{QStringLiteral("/srv/photos/a b.jpg"), QStringLiteral("/srv/Müsik/ü €.mp3"),
                             QStringLiteral("/srv/\U0001F600.txt")};
     const QString list = nmr.TempFolder() + QStringLiteral("/nmrA1b2C3");
-    WriteBytes(list, ShellListFile(paths));
+    WriteShellListFile(list, paths);
     // The exact bytes of two items: FF FE, "/a" 0A 00.
     EXPECT_EQ(ShellListFile({QStringLiteral("/a")}), QByteArray("\xFF\xFE/\x00" "a\x00\x0A\x00", 8));
 
@@ -426,6 +423,21 @@ TEST(NmrHost, PathsGivenDirectlyAreMadeAbsolute)
               (QStringList{"HandleRename", tree.Path(QStringLiteral("a.txt")), tree.Path(QStringLiteral("sub/b.txt"))}));
 }
 
+TEST(NmrHost, WindowFormOpensOnThePathsGivenOrOnNone)
+{
+    // The menu entry of the desktop starts Nmr -window with whatever files it is given.
+    NmrProcess nmr;
+    TempTree tree;
+    tree.AddFile(QStringLiteral("a.txt"));
+    Outcome outcome = nmr.RunPrintingCall({QStringLiteral("-window")});
+    EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
+    EXPECT_EQ(Lines(outcome.out), QStringList{"HandleRename"});
+    outcome = nmr.RunPrintingCall({QStringLiteral("-window"), QStringLiteral("a.txt"), QStringLiteral("-window")}, tree.Root());
+    EXPECT_EQ(outcome.status, 2); // a second -window is a path, and there is none of that name
+    outcome = nmr.RunPrintingCall({QStringLiteral("-window"), QStringLiteral("a.txt")}, tree.Root());
+    EXPECT_EQ(Lines(outcome.out), (QStringList{"HandleRename", tree.Path(QStringLiteral("a.txt"))}));
+}
+
 TEST(NmrHost, AFileOutsideTheTemporaryFolderIsAnItemNeverAList)
 {
     // A user's own UTF-16 text file given alone must not be read as a list, nor deleted.
@@ -439,12 +451,60 @@ TEST(NmrHost, AFileOutsideTheTemporaryFolderIsAnItemNeverAList)
     EXPECT_TRUE(QFileInfo::exists(own));
 }
 
+TEST(NmrHost, ALoneFileInTheTemporaryFolderIsAListOnlyInTheExtensionsOwnShape)
+{
+    // Each of these holds a valid list, yet is not what the extension leaves behind: it is an item
+    // to rename, neither read nor deleted.
+    NmrProcess nmr;
+    const QString folder = nmr.TempFolder() + QLatin1Char('/');
+    TempTree elsewhere;
+    const QString target = elsewhere.Path(QStringLiteral("list"));
+    WriteShellListFile(target, {QStringLiteral("/etc/passwd")});
+
+    struct Row {
+        const char* label;
+        QString name;
+        QFile::Permissions permissions;
+        bool link;
+        bool otherOwner;
+    };
+    const QFile::Permissions own = QFile::ReadOwner | QFile::WriteOwner;
+    std::vector<Row> rows = {
+        // Fault: any nmr* file here was read as a list (a photo gave exit 2, a UTF-16 file was deleted).
+        {"a name the extension never makes", QStringLiteral("nmr-photo.jpg"), own, false, false},
+        {"one letter too many", QStringLiteral("nmrA1b2C3x"), own, false, false},
+        {"readable by others", QStringLiteral("nmrA1b2C3"), own | QFile::ReadGroup | QFile::ReadOther, false, false},
+        {"a link to a list", QStringLiteral("nmrLink01"), own, true, false},
+    };
+    if (geteuid() == 0)
+        rows.push_back({"another user's file", QStringLiteral("nmrOthers"), own, false, true});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        const QString path = folder + row.name;
+        if (row.link) {
+            ASSERT_TRUE(QFile::link(target, path));
+        } else {
+            WriteShellListFile(path, {QStringLiteral("/etc/passwd")});
+            QFile::setPermissions(path, row.permissions);
+            if (row.otherOwner)
+                ASSERT_EQ(chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        }
+        const Outcome outcome = nmr.RunPrintingCall({path});
+        EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
+        EXPECT_EQ(Lines(outcome.out), (QStringList{"HandleRename", path}));
+        EXPECT_TRUE(QFileInfo(path).isSymLink() || QFileInfo::exists(path));
+        EXPECT_TRUE(QFileInfo::exists(target));
+        QFile::remove(path);
+    }
+}
+
 TEST(NmrHost, BadFormsExitNonZeroWithAMessage)
 {
     NmrProcess nmr;
     TempTree tree;
-    const QString notAList = nmr.TempFolder() + QStringLiteral("/nmrPlain");
+    const QString notAList = nmr.TempFolder() + QStringLiteral("/nmrPlain1");
     WriteBytes(notAList, "/a/b\n");
+    QFile::setPermissions(notAList, QFile::ReadOwner | QFile::WriteOwner);
     const QString oddList = nmr.TempFolder() + QStringLiteral("/nmrOdd");
     WriteBytes(oddList, QByteArray("\xFF\xFE/\x00" "a", 5));
     const QString missingList = nmr.TempFolder() + QStringLiteral("/nmrMissing");

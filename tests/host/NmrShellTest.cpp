@@ -1,0 +1,250 @@
+// nmr-shell driving libNmrExt.so end to end, as a file manager does: the extension starts the real
+// Nmr, which prints the call it would make (NMR_HOST_PRINT_CALL=1) or renames through a droplet run.
+#include "NmrProcess.h"
+#include "support/QtPrinters.h"
+#include "support/TempTree.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ShellOutcome {
+    int status = -1;
+    QString err;
+    QString out; // nmr-shell's and the Nmr it started
+};
+
+// nmr-shell (or another program) with the settings home and temporary folder of Nmr's tests and no screen:
+// messages go to standard error.
+class ShellRun {
+public:
+    ShellRun() : environment(nmr.environment)
+    {
+        environment.remove(QStringLiteral("TMPDIR"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
+
+    ShellOutcome Run(const QString& program, const QStringList& args, const QString& workingDir = QString())
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(workingDir.isEmpty() ? QDir::currentPath() : workingDir);
+        // Nmr outlives nmr-shell (it is not waited for) and writes where nmr-shell did: to files,
+        // not to pipes that close when nmr-shell is done.
+        process.setStandardOutputFile(output.filePath(QStringLiteral("out")));
+        process.setStandardErrorFile(output.filePath(QStringLiteral("err")));
+        process.start(program, args);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        ShellOutcome outcome;
+        outcome.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        QFile err(output.filePath(QStringLiteral("err")));
+        if (err.open(QIODevice::ReadOnly))
+            outcome.err = QString::fromUtf8(err.readAll());
+        return outcome;
+    }
+
+    ShellOutcome Shell(const QStringList& args, const QString& workingDir = QString())
+    {
+        return Run(QStringLiteral(NMR_SHELL_BINARY), args, workingDir);
+    }
+
+    // What was printed so far, once the condition holds or after a minute.
+    QString OutputWhen(const std::function<bool(const QString&)>& done)
+    {
+        const QDeadlineTimer deadline(60000);
+        QString text;
+        do {
+            QFile file(output.filePath(QStringLiteral("out")));
+            text = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+            if (done(text))
+                break;
+            QThread::msleep(20);
+        } while (!deadline.hasExpired());
+        return text;
+    }
+
+    bool Eventually(const std::function<bool()>& condition)
+    {
+        const QDeadlineTimer deadline(60000);
+        while (!condition()) {
+            if (deadline.hasExpired())
+                return false;
+            QThread::msleep(20);
+        }
+        return true;
+    }
+
+    QString TempFolder() const { return nmr.TempFolder(); }
+
+    NmrProcess nmr; // the settings home and temporary folder of the test
+    QProcessEnvironment environment;
+    QTemporaryDir output;
+};
+
+void WriteText(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(text);
+}
+
+// A droplet that adds "IMG_" to names, without asking and closing when done.
+void WritePrefixDroplet(const QString& path)
+{
+    WriteText(path, "product=A Nomora\r\n"
+                    "SZ.lastSelection=Add text to beginning\r\n"
+                    "DWORD.AddAtBegin_renameKind=1\r\n"
+                    "SZ.AddAtBegin_add=IMG_\r\n"
+                    "DWORD.files=1\r\n"
+                    "DWORD.confirm=0\r\n"
+                    "DWORD.quit=1\r\n");
+}
+
+} // namespace
+
+TEST(NmrShell, MenuHandsTheSelectionToTheRenameWindow)
+{
+    ShellRun run;
+    TempTree tree;
+    tree.AddFile(QStringLiteral("a b.txt"));
+    tree.AddFile(QStringLiteral("-leading.txt"));
+    tree.AddFile(QStringLiteral("sub/\"q\" $x `y`.txt"));
+    run.environment.insert(QStringLiteral("NMR_HOST_PRINT_CALL"), QStringLiteral("1"));
+
+    const ShellOutcome outcome = run.Shell({"menu", "a b.txt", "-leading.txt", tree.Path("sub/\"q\" $x `y`.txt"), tree.Path("sub")},
+                                           tree.Root());
+    EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
+    const QString printed = run.OutputWhen([](const QString& text) { return text.count('\n') >= 5; });
+    EXPECT_EQ(printed, "HandleRename\n" + tree.Path("a b.txt") + "\n" + tree.Path("-leading.txt") + "\n" +
+                           tree.Path("sub/\"q\" $x `y`.txt") + "\n" + tree.Path("sub") + "\n");
+    // Nmr read the list and deleted it.
+    EXPECT_TRUE(run.Eventually([&] { return QDir(run.TempFolder()).isEmpty(); }));
+}
+
+TEST(NmrShell, WithAScreenNoSelectedNameIsTakenForAQtOption)
+{
+    // Fault: with a display, Qt's application object took -reverse from the selection.
+    ShellRun run;
+    TempTree tree;
+    tree.AddFile(QStringLiteral("-reverse"));
+    tree.AddFile(QStringLiteral("b.txt"));
+    run.environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":0")); // drawn offscreen all the same
+    run.environment.insert(QStringLiteral("NMR_HOST_PRINT_CALL"), QStringLiteral("1"));
+    const ShellOutcome outcome = run.Shell({"menu", "-reverse", "b.txt"}, tree.Root());
+    EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
+    EXPECT_EQ(run.OutputWhen([](const QString& text) { return text.count('\n') >= 3; }),
+              "HandleRename\n" + tree.Path("-reverse") + "\n" + tree.Path("b.txt") + "\n");
+}
+
+TEST(NmrShell, DropOnADropletRenamesTheFilesOnDisk)
+{
+    ShellRun run;
+    TempTree tree;
+    tree.AddFile(QStringLiteral("one.jpg"));
+    tree.AddFile(QStringLiteral("two words.jpg"));
+    tree.AddFile(QStringLiteral("left.jpg"));
+    WritePrefixDroplet(tree.Path(QStringLiteral("photos.dpt")));
+
+    const ShellOutcome outcome = run.Shell({"drop", "photos.dpt", "one.jpg", tree.Path("two words.jpg")}, tree.Root());
+    EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
+    const QStringList expected{"IMG_one.jpg", "IMG_two words.jpg", "left.jpg", "photos.dpt"};
+    EXPECT_TRUE(run.Eventually([&] { return tree.Names() == expected; })) << tree.Names().join('|').toStdString();
+}
+
+TEST(NmrShell, DropOfNothingOpensTheDropletForEditing)
+{
+    // A launcher started without files (a double click) edits its droplet.
+    ShellRun run;
+    TempTree tree;
+    WritePrefixDroplet(tree.Path(QStringLiteral("photos.dpt")));
+    run.environment.insert(QStringLiteral("NMR_HOST_PRINT_CALL"), QStringLiteral("1"));
+    const ShellOutcome outcome = run.Shell({"drop", "photos.dpt"}, tree.Root());
+    EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
+    EXPECT_EQ(run.OutputWhen([](const QString& text) { return text.count('\n') >= 2; }),
+              "HandleDroplet\n" + tree.Path("photos.dpt") + "\n");
+}
+
+TEST(NmrShell, RefusalsAndFailuresAreReportedAndStartNothing)
+{
+    ShellRun run;
+    TempTree tree;
+    tree.AddFile(QStringLiteral("a.txt"));
+    WritePrefixDroplet(tree.Path(QStringLiteral("photos.dpt")));
+    const QString longDroplet = tree.Root() + "/" + QString(260, 'd') + ".dpt";
+    const struct {
+        const char* label;
+        QStringList args;
+        QString tmp;
+        int status;
+        QString message;
+    } rows[] = {
+        {"a path holding a line feed", {"menu", tree.Path("a.txt"), "/x/two\nlines"}, {}, 0,
+         "Error: Unable to pass on the selection: a name holds a line break (/x/two\nlines)"},
+        {"no temporary file can be made", {"menu", tree.Path("a.txt")}, "/proc", 0, "Error: Unable to create temporary file"},
+        {"a droplet path past the limit", {"drop", longDroplet, tree.Path("a.txt")}, {}, 1,
+         "Error: The droplet path is too long: " + longDroplet},
+        {"nothing selected", {"menu"}, {}, 2, "Usage:"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        if (!row.tmp.isEmpty())
+            run.environment.insert(QStringLiteral("TMP"), row.tmp);
+        const ShellOutcome outcome = run.Shell(row.args);
+        run.environment.insert(QStringLiteral("TMP"), run.TempFolder());
+        EXPECT_EQ(outcome.status, row.status);
+        EXPECT_TRUE(outcome.err.contains(row.message)) << outcome.err.toStdString();
+        EXPECT_TRUE(QDir(run.TempFolder()).isEmpty());
+    }
+    EXPECT_EQ(tree.Names(), (QStringList{"a.txt", "photos.dpt"}));
+}
+
+TEST(NmrShell, LauncherTakesDropsForTheDropletThroughTheDesktop)
+{
+    ShellRun run;
+    TempTree tree;
+    tree.AddFile(QStringLiteral("x y.txt"));
+    tree.AddFile(QStringLiteral("-z.txt"));
+    // Every character the launcher's Exec line reserves, in the droplet's name.
+    const QString droplet = tree.Path(QStringLiteral("my \"drop\" $x `1` 100% \\.dpt"));
+    WritePrefixDroplet(droplet);
+
+    const ShellOutcome made = run.Shell({"launcher", droplet});
+    ASSERT_EQ(made.status, 0) << made.err.toStdString();
+    const QString launcher = tree.Path(QStringLiteral("my \"drop\" $x `1` 100% \\.desktop"));
+    EXPECT_EQ(run.OutputWhen([](const QString& text) { return text.endsWith('\n'); }), launcher + "\n");
+    EXPECT_EQ(QFileInfo(launcher).permissions() & (QFile::ExeOwner | QFile::ExeOther), QFile::ExeOwner | QFile::ExeOther);
+
+    const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    ASSERT_FALSE(validator.isEmpty()) << "desktop-file-validate (desktop-file-utils) is missing";
+    const ShellOutcome validated = run.Run(validator, {launcher});
+    EXPECT_EQ(validated.status, 0) << validated.err.toStdString() << run.OutputWhen([](const QString&) { return true; }).toStdString();
+
+    // A file manager's drop on the launcher: the desktop starts its command with the files.
+    const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
+    ASSERT_FALSE(gio.isEmpty()) << "gio (libglib2.0-bin) is missing";
+    const ShellOutcome launched = run.Run(gio, {"launch", launcher, tree.Path("x y.txt"), tree.Path("-z.txt")});
+    EXPECT_EQ(launched.status, 0) << launched.err.toStdString();
+    const QStringList expected{"IMG_-z.txt", "IMG_x y.txt", "my \"drop\" $x `1` 100% \\.desktop", "my \"drop\" $x `1` 100% \\.dpt"};
+    EXPECT_TRUE(run.Eventually([&] { return tree.Names() == expected; })) << tree.Names().join('|').toStdString();
+
+    // A second launcher never replaces the first.
+    QFile::remove(droplet + ".bak");
+    const QByteArray before = [&] { QFile f(launcher); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    const ShellOutcome again = run.Shell({"launcher", droplet});
+    EXPECT_EQ(again.status, 1);
+    EXPECT_TRUE(again.err.contains("File exists")) << again.err.toStdString();
+    QFile file(launcher);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+}
