@@ -54,8 +54,9 @@ const char* const kSql[] = {
     "COMMIT",
     "ROLLBACK",
     "PRAGMA wal_checkpoint(FULL)",
+    "DELETE FROM entries WHERE key_id = ?1 AND name = ?2",
 };
-static_assert(std::size(kSql) == 11);
+static_assert(std::size(kSql) == 12);
 
 // Resets a statement and drops its bindings when a use of it ends, however it ends.
 class StatementUse {
@@ -217,6 +218,16 @@ void SettingsDatabase::DeleteKey(const QString& path)
         return;
     remove.Bind(1, path);
     NoteResult(sqlite3_step(*remove) == SQLITE_DONE);
+}
+
+void SettingsDatabase::DeleteValue(qint64 key, const QString& name)
+{
+    StatementUse remove(Prepared(RemoveValue));
+    if (!remove || key < 0)
+        return;
+    remove.Bind(1, key);
+    remove.Bind(2, name);
+    sqlite3_step(*remove);
 }
 
 std::optional<Registry::Value> SettingsDatabase::Read(qint64 key, const QString& name)

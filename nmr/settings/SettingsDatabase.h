@@ -45,6 +45,8 @@ public:
     void WriteInt(qint64 key, const QString& name, int value);
     void WriteText(qint64 key, const QString& name, const QString& text);
     std::vector<Registry::Value> Values(qint64 key);
+    // Nothing when the value does not exist.
+    void DeleteValue(qint64 key, const QString& name);
 
     // Stores what failed to store before, then makes the writes durable.
     void Flush();
@@ -75,6 +77,7 @@ private:
         Commit,
         Rollback,
         Checkpoint,
+        RemoveValue,
         StatementCount
     };
 

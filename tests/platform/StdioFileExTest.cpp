@@ -1,4 +1,4 @@
-#include "drawing/StdioFileEx.h"
+#include "platform/StdioFileEx.h"
 
 #include <QFile>
 #include <QStringList>

@@ -76,6 +76,7 @@ enum : int {
     Quit = 1019,
     FirstTime = 1020,
     IgnoreIncompleteWarning = 1021,
+    RootName = 1022, // the settings root's key, not a value name
     Start = 1030,
     Step = 1031,
     Digits = 1032,

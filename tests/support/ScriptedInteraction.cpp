@@ -1,4 +1,4 @@
-#include "engine/ScriptedInteraction.h"
+#include "support/ScriptedInteraction.h"
 
 ScriptedInteraction::ScriptedInteraction(RenameAnswer defaultAnswer)
     : fallback(std::move(defaultAnswer))

@@ -1,4 +1,4 @@
-#include "actions/framework/StringTable.h"
+#include "settings/StringTable.h"
 
 #include <QHash>
 
@@ -112,6 +112,7 @@ const QHash<int, QString>& Entries()
         {1019, QStringLiteral("quit")},
         {1020, QStringLiteral("firstTime")},
         {1021, QStringLiteral("IgnoreIncompleteWarning")},
+        {1022, QStringLiteral("A Nomora")},
         {1030, QStringLiteral("start")},
         {1031, QStringLiteral("step")},
         {1032, QStringLiteral("digits")},

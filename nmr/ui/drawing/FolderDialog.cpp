@@ -1,4 +1,4 @@
-#include "drawing/FolderDialog.h"
+#include "ui/drawing/FolderDialog.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
