@@ -8,7 +8,7 @@
 //
 //     class CExpandCamelCaseDlg : public CRenameDlg {
 //     public:
-//         CExpandCamelCaseDlg() : CRenameDlg(115)      // display name id; prefix, template and
+//         CExpandCamelCaseDlg() : CRenameDlg(ActionId::ExpandCamelCase) // prefix, template and
 //         {                                            // category come from ActionTable
 //             String(Literal("ExpandCamelCase_Separator"), separator).Control(1095);
 //         }

@@ -1,10 +1,11 @@
 #include "actions/sequence/AddAlphaAtBeginningDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "settings/StringTable.h"
 #include "actions/sequence/AddAlphaAtBeginningExecute.h"
 
 // A missing "sort" is not written and reads as order 0.
-CAddAlphaAtBeginningDlg::CAddAlphaAtBeginningDlg() : CSequenceDlg(82, Counting::Letters, 0)
+CAddAlphaAtBeginningDlg::CAddAlphaAtBeginningDlg() : CSequenceDlg(ActionId::AddAlphaAtBegin, Counting::Letters, 0)
 {
     DeclareCounter(QStringLiteral("a"));
     Int(StringId::ConvertToUppercase, uppercase, 0).Control(SequenceControl::Uppercase);

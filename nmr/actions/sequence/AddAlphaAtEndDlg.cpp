@@ -1,9 +1,10 @@
 #include "actions/sequence/AddAlphaAtEndDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "settings/StringTable.h"
 #include "actions/sequence/AddAlphaAtEndExecute.h"
 
-CAddAlphaAtEndDlg::CAddAlphaAtEndDlg() : CSequenceDlg(85, Counting::Letters, 0)
+CAddAlphaAtEndDlg::CAddAlphaAtEndDlg() : CSequenceDlg(ActionId::AddAlphaAtEnd, Counting::Letters, 0)
 {
     DeclareCounter(QStringLiteral("a"));
     Int(StringId::ConvertToUppercase, uppercase, 0).Control(SequenceControl::Uppercase);

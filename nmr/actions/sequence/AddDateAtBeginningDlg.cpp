@@ -1,9 +1,10 @@
 #include "actions/sequence/AddDateAtBeginningDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "settings/StringTable.h"
 #include "actions/sequence/AddDateAtBeginningExecute.h"
 
-CAddDateAtBeginningDlg::CAddDateAtBeginningDlg() : CDateDlg(70, StringId::Trailing, QStringLiteral("Add a trailing space"))
+CAddDateAtBeginningDlg::CAddDateAtBeginningDlg() : CDateDlg(ActionId::AddDateAtBegin, StringId::Trailing, QStringLiteral("Add a trailing space"))
 {
 }
 

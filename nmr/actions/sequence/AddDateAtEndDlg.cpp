@@ -1,9 +1,10 @@
 #include "actions/sequence/AddDateAtEndDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "settings/StringTable.h"
 #include "actions/sequence/AddDateAtEndExecute.h"
 
-CAddDateAtEndDlg::CAddDateAtEndDlg() : CDateDlg(72, StringId::Leading, QStringLiteral("Add a leading space"))
+CAddDateAtEndDlg::CAddDateAtEndDlg() : CDateDlg(ActionId::AddDateAtEnd, StringId::Leading, QStringLiteral("Add a leading space"))
 {
 }
 

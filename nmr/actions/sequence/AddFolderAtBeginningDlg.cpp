@@ -1,5 +1,6 @@
 #include "actions/sequence/AddFolderAtBeginningDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "settings/StringTable.h"
 #include "actions/sequence/AddFolderAtBeginningExecute.h"
 
@@ -7,7 +8,7 @@ namespace {
 constexpr int SpaceCheck = 1036;
 }
 
-CAddFolderAtBeginningDlg::CAddFolderAtBeginningDlg() : CRenameDlg(81)
+CAddFolderAtBeginningDlg::CAddFolderAtBeginningDlg() : CRenameDlg(ActionId::AddFolderAtBegin)
 {
     Int(StringId::Trailing, space, 0).Control(SpaceCheck);
 }

@@ -1,5 +1,6 @@
 #include "actions/sequence/AddFolderAtEndDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "settings/StringTable.h"
 #include "actions/sequence/AddFolderAtEndExecute.h"
 
@@ -7,7 +8,7 @@ namespace {
 constexpr int SpaceCheck = 1036;
 }
 
-CAddFolderAtEndDlg::CAddFolderAtEndDlg() : CRenameDlg(114)
+CAddFolderAtEndDlg::CAddFolderAtEndDlg() : CRenameDlg(ActionId::AddFolderAtEnd)
 {
     // The box reads "leading" but keeps its value under "trailing", as the beginning panel does.
     Int(StringId::Trailing, space, 0).Control(SpaceCheck);

@@ -1,5 +1,6 @@
 #include "actions/sequence/AddNumberAnywhereDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "settings/StringTable.h"
 #include "actions/sequence/AddNumberAnywhereExecute.h"
 #include "actions/text/TextPosition.h"
@@ -22,7 +23,7 @@ enum : int {
 
 } // namespace
 
-CAddNumberAnywhereDlg::CAddNumberAnywhereDlg() : CSequenceDlg(88, Counting::Digits, 1)
+CAddNumberAnywhereDlg::CAddNumberAnywhereDlg() : CSequenceDlg(ActionId::AddNumberAnywhere, Counting::Digits, 1)
 {
     DeclareCounter(QStringLiteral("0"));
     String(StringId::ToPosition, positionText, QStringLiteral("0")).Control(PositionEdit);

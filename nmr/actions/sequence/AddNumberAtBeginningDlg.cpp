@@ -1,8 +1,9 @@
 #include "actions/sequence/AddNumberAtBeginningDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "actions/sequence/AddNumberAtBeginningExecute.h"
 
-CAddNumberAtBeginningDlg::CAddNumberAtBeginningDlg() : CSequenceDlg(19, Counting::Digits, 1)
+CAddNumberAtBeginningDlg::CAddNumberAtBeginningDlg() : CSequenceDlg(ActionId::AddNumberAtBegin, Counting::Digits, 1)
 {
     DeclareCounter(QStringLiteral("0"));
     DeclareOrder(0);

@@ -1,8 +1,9 @@
 #include "actions/sequence/AddNumberAtEndDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "actions/sequence/AddNumberAtEndExecute.h"
 
-CAddNumberAtEndDlg::CAddNumberAtEndDlg() : CSequenceDlg(20, Counting::Digits, 1)
+CAddNumberAtEndDlg::CAddNumberAtEndDlg() : CSequenceDlg(ActionId::AddNumberAtEnd, Counting::Digits, 1)
 {
     DeclareCounter(QStringLiteral("0"));
     DeclareOrder(0);

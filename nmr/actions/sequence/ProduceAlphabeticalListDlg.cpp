@@ -1,12 +1,13 @@
 #include "actions/sequence/ProduceAlphabeticalListDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "settings/StringTable.h"
 #include "actions/sequence/ProduceAlphabeticalListExecute.h"
 #include "engine/SortOrders.h"
 
 // A missing "sort" is not written and reads as "By name and sequence number (from Z to A)".
 CProduceAlphabeticalListDlg::CProduceAlphabeticalListDlg()
-    : CSequenceDlg(74, Counting::Letters, SortNameNumberDesc)
+    : CSequenceDlg(ActionId::ProduceAlphabeticalList, Counting::Letters, SortNameNumberDesc)
 {
     DeclareCounter(QStringLiteral("a"));
     Int(StringId::ConvertToUppercase, uppercase, 0).Control(SequenceControl::Uppercase);

@@ -1,10 +1,11 @@
 #include "actions/sequence/ProduceNumberedListDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "settings/StringTable.h"
 #include "actions/sequence/ProduceNumberedListExecute.h"
 #include "settings/Registry.h"
 
-CProduceNumberedListDlg::CProduceNumberedListDlg() : CSequenceDlg(21, Counting::Digits, 1)
+CProduceNumberedListDlg::CProduceNumberedListDlg() : CSequenceDlg(ActionId::ProduceNumberedList, Counting::Digits, 1)
 {
     DeclareCounter(QStringLiteral("1"));
     String(StringId::PrefixNum, prefix).Control(SequenceControl::Prefix);

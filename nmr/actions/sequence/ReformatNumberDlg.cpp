@@ -1,9 +1,10 @@
 #include "actions/sequence/ReformatNumberDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "settings/StringTable.h"
 #include "actions/sequence/ReformatNumberExecute.h"
 
-CReformatNumberDlg::CReformatNumberDlg() : CSequenceDlg(25, Counting::Digits, 1)
+CReformatNumberDlg::CReformatNumberDlg() : CSequenceDlg(ActionId::ReformatNumber, Counting::Digits, 1)
 {
     DeclarePadding();
     String(StringId::Number, amount, QStringLiteral("0")).Control(SequenceControl::Amount);

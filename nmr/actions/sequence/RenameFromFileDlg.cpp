@@ -1,5 +1,6 @@
 #include "actions/sequence/RenameFromFileDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "settings/StringTable.h"
 #include "actions/sequence/ListFileManual.h"
 #include "actions/sequence/RenameFromFileExecute.h"
@@ -27,7 +28,7 @@ QString DraggedFile(const QMimeData* data)
 } // namespace
 
 CRenameFromFileDlg::CRenameFromFileDlg()
-    : CRenameDlg(116), statusText(NameList::StatusText(*nameMap, false))
+    : CRenameDlg(ActionId::RenameFromFile), statusText(NameList::StatusText(*nameMap, false))
 {
     PrefixedLastSelection();
     String(StringId::RenameFromFileList, listPath).Control(Path);

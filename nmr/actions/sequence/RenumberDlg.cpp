@@ -1,8 +1,9 @@
 #include "actions/sequence/RenumberDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "actions/sequence/RenumberExecute.h"
 
-CRenumberDlg::CRenumberDlg() : CSequenceDlg(75, Counting::Digits, 1)
+CRenumberDlg::CRenumberDlg() : CSequenceDlg(ActionId::Renumber, Counting::Digits, 1)
 {
     DeclareCounter(QStringLiteral("0"));
     DeclareOrder(0);

@@ -1,5 +1,6 @@
 #include "actions/sequence/SequenceActions.h"
 
+#include "actions/framework/ActionTable.h"
 #include "actions/framework/PanelFactories.h"
 #include "actions/sequence/AddAlphaAtBeginningDlg.h"
 #include "actions/sequence/AddAlphaAtEndDlg.h"
@@ -19,19 +20,19 @@
 
 void RegisterSequenceActions(PanelFactories& factories)
 {
-    factories.Add<CProduceNumberedListDlg>(21);
-    factories.Add<CAddNumberAtBeginningDlg>(19);
-    factories.Add<CAddNumberAtEndDlg>(20);
-    factories.Add<CRenumberDlg>(75);
-    factories.Add<CReformatNumberDlg>(25);
-    factories.Add<CAddNumberAnywhereDlg>(88);
-    factories.Add<CProduceAlphabeticalListDlg>(74);
-    factories.Add<CAddAlphaAtBeginningDlg>(82);
-    factories.Add<CAddAlphaAtEndDlg>(85);
-    factories.Add<CToDateDlg>(66);
-    factories.Add<CAddDateAtBeginningDlg>(70);
-    factories.Add<CAddDateAtEndDlg>(72);
-    factories.Add<CAddFolderAtBeginningDlg>(81);
-    factories.Add<CAddFolderAtEndDlg>(114);
-    factories.Add<CRenameFromFileDlg>(116);
+    factories.Add<CProduceNumberedListDlg>(ActionId::ProduceNumberedList);
+    factories.Add<CAddNumberAtBeginningDlg>(ActionId::AddNumberAtBegin);
+    factories.Add<CAddNumberAtEndDlg>(ActionId::AddNumberAtEnd);
+    factories.Add<CRenumberDlg>(ActionId::Renumber);
+    factories.Add<CReformatNumberDlg>(ActionId::ReformatNumber);
+    factories.Add<CAddNumberAnywhereDlg>(ActionId::AddNumberAnywhere);
+    factories.Add<CProduceAlphabeticalListDlg>(ActionId::ProduceAlphabeticalList);
+    factories.Add<CAddAlphaAtBeginningDlg>(ActionId::AddAlphaAtBegin);
+    factories.Add<CAddAlphaAtEndDlg>(ActionId::AddAlphaAtEnd);
+    factories.Add<CToDateDlg>(ActionId::ToDate);
+    factories.Add<CAddDateAtBeginningDlg>(ActionId::AddDateAtBegin);
+    factories.Add<CAddDateAtEndDlg>(ActionId::AddDateAtEnd);
+    factories.Add<CAddFolderAtBeginningDlg>(ActionId::AddFolderAtBegin);
+    factories.Add<CAddFolderAtEndDlg>(ActionId::AddFolderAtEnd);
+    factories.Add<CRenameFromFileDlg>(ActionId::RenameFromFile);
 }

@@ -1,8 +1,9 @@
 #include "actions/sequence/ToDateDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "actions/sequence/ToDateExecute.h"
 
-CToDateDlg::CToDateDlg() : CDateDlg(66, 0, QString())
+CToDateDlg::CToDateDlg() : CDateDlg(ActionId::ToDate, 0, QString())
 {
 }
 

@@ -1,5 +1,6 @@
 #include "actions/text/AddAnywhereDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "settings/StringTable.h"
 #include "actions/text/AddAnywhereExecute.h"
 #include "actions/text/ControlRows.h"
@@ -13,7 +14,7 @@ constexpr int ByOccurrence = 1027;
 
 } // namespace
 
-CAddAnywhereDlg::CAddAnywhereDlg() : CRenameDlg(77)
+CAddAnywhereDlg::CAddAnywhereDlg() : CRenameDlg(ActionId::AddAnywhere)
 {
     PrefixedLastSelection();
     Int(StringId::ToOccurenceType, occurrenceSelector, 0).Control(1029);

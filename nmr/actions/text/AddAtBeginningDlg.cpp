@@ -1,10 +1,11 @@
 #include "actions/text/AddAtBeginningDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "settings/StringTable.h"
 #include "actions/text/AddAtBeginningExecute.h"
 #include "actions/text/WholeTextFocus.h"
 
-CAddAtBeginningDlg::CAddAtBeginningDlg() : CRenameDlg(10)
+CAddAtBeginningDlg::CAddAtBeginningDlg() : CRenameDlg(ActionId::AddAtBegin)
 {
     PrefixedLastSelection();
     String(StringId::Add, text).Control(1000);

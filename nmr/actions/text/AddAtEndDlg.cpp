@@ -1,10 +1,11 @@
 #include "actions/text/AddAtEndDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "settings/StringTable.h"
 #include "actions/text/AddAtEndExecute.h"
 #include "actions/text/WholeTextFocus.h"
 
-CAddAtEndDlg::CAddAtEndDlg() : CRenameDlg(6)
+CAddAtEndDlg::CAddAtEndDlg() : CRenameDlg(ActionId::AddAtEnd)
 {
     PrefixedLastSelection();
     String(StringId::Add, text).Control(1000);

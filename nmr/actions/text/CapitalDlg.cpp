@@ -1,8 +1,9 @@
 #include "actions/text/CapitalDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "actions/text/CapitalExecute.h"
 
-CCapitalDlg::CCapitalDlg() : CRenameDlg(83)
+CCapitalDlg::CCapitalDlg() : CRenameDlg(ActionId::Capital)
 {
 }
 

@@ -1,5 +1,6 @@
 #include "actions/text/CaseActions.h"
 
+#include "actions/framework/ActionTable.h"
 #include "actions/framework/PanelFactories.h"
 #include "actions/text/CapitalDlg.h"
 #include "actions/text/ExpandCamelCaseDlg.h"
@@ -12,12 +13,12 @@
 
 void RegisterCaseActions(PanelFactories& factories)
 {
-    factories.Add<CLowercaseDlg>(4);
-    factories.Add<CCapitalDlg>(83);
-    factories.Add<CRenameTitleCase2Dlg>(79);
-    factories.Add<CUppercaseDlg>(5);
-    factories.Add<CExpandCamelCaseDlg>(115);
-    factories.Add<CPropercaseDlg>(23);
-    factories.Add<CRevertDlg>(89);
-    factories.Add<CSwapWordsDlg>(90);
+    factories.Add<CLowercaseDlg>(ActionId::Lowercase);
+    factories.Add<CCapitalDlg>(ActionId::Capital);
+    factories.Add<CRenameTitleCase2Dlg>(ActionId::RenameTitleCase);
+    factories.Add<CUppercaseDlg>(ActionId::Uppercase);
+    factories.Add<CExpandCamelCaseDlg>(ActionId::ExpandCamelCase);
+    factories.Add<CPropercaseDlg>(ActionId::Propercase);
+    factories.Add<CRevertDlg>(ActionId::Revert);
+    factories.Add<CSwapWordsDlg>(ActionId::SwapWords);
 }

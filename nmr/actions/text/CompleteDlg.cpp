@@ -1,10 +1,11 @@
 #include "actions/text/CompleteDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "settings/StringTable.h"
 #include "actions/text/CompleteExecute.h"
 #include "actions/text/WholeTextFocus.h"
 
-CCompleteDlg::CCompleteDlg() : CRenameDlg(15)
+CCompleteDlg::CCompleteDlg() : CRenameDlg(ActionId::Complete)
 {
     PrefixedLastSelection();
     String(StringId::New, newText).Control(1000);

@@ -1,8 +1,9 @@
 #include "actions/text/ExpandCamelCaseDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "actions/text/ExpandCamelCaseExecute.h"
 
-CExpandCamelCaseDlg::CExpandCamelCaseDlg() : CRenameDlg(115)
+CExpandCamelCaseDlg::CExpandCamelCaseDlg() : CRenameDlg(ActionId::ExpandCamelCase)
 {
     String(Literal(QStringLiteral("ExpandCamelCase_Separator")), separator).Control(1095);
 }

@@ -1,5 +1,6 @@
 #include "actions/text/InsertRemoveActions.h"
 
+#include "actions/framework/ActionTable.h"
 #include "actions/framework/PanelFactories.h"
 #include "actions/text/AddAnywhereDlg.h"
 #include "actions/text/AddAtBeginningDlg.h"
@@ -12,12 +13,12 @@
 
 void RegisterInsertRemoveActions(PanelFactories& factories)
 {
-    factories.Add<CAddAtBeginningDlg>(10);
-    factories.Add<CAddAtEndDlg>(6);
-    factories.Add<CAddAnywhereDlg>(77);
-    factories.Add<CRemoveAnywhereDlg>(7);
-    factories.Add<CRemoveAtBeginningDlg>(13);
-    factories.Add<CRemoveAtEndDlg>(12);
-    factories.Add<CRemoveCharactersDlg>(128);
-    factories.Add<CRemoveVowelsDlg>(11);
+    factories.Add<CAddAtBeginningDlg>(ActionId::AddAtBegin);
+    factories.Add<CAddAtEndDlg>(ActionId::AddAtEnd);
+    factories.Add<CAddAnywhereDlg>(ActionId::AddAnywhere);
+    factories.Add<CRemoveAnywhereDlg>(ActionId::RemoveAnywhere);
+    factories.Add<CRemoveAtBeginningDlg>(ActionId::RemoveAtBegin);
+    factories.Add<CRemoveAtEndDlg>(ActionId::RemoveAtEnd);
+    factories.Add<CRemoveCharactersDlg>(ActionId::RemoveCharacters);
+    factories.Add<CRemoveVowelsDlg>(ActionId::RemoveVowels);
 }

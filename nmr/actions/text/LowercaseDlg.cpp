@@ -1,8 +1,9 @@
 #include "actions/text/LowercaseDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "actions/text/LowercaseExecute.h"
 
-CLowercaseDlg::CLowercaseDlg() : CRenameDlg(4)
+CLowercaseDlg::CLowercaseDlg() : CRenameDlg(ActionId::Lowercase)
 {
 }
 

@@ -1,10 +1,11 @@
 #include "actions/text/ManuallyDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "settings/StringTable.h"
 #include "actions/text/ManuallyExecute.h"
 #include "actions/text/WholeTextFocus.h"
 
-CManuallyDlg::CManuallyDlg() : CRenameDlg(22)
+CManuallyDlg::CManuallyDlg() : CRenameDlg(ActionId::Manually)
 {
     PrefixedLastSelection();
     String(StringId::New, selectText).Control(1000);

@@ -1,5 +1,6 @@
 #include "actions/text/PropercaseDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "settings/StringTable.h"
 #include "actions/text/PropercaseExecute.h"
 
@@ -9,7 +10,7 @@ namespace {
 constexpr int TypeListId = 1021;
 }
 
-CPropercaseDlg::CPropercaseDlg() : CRenameDlg(23)
+CPropercaseDlg::CPropercaseDlg() : CRenameDlg(ActionId::Propercase)
 {
     PrefixedLastSelection();
     Int(StringId::Type, properType, 0).Control(TypeListId);

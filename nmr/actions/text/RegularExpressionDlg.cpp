@@ -1,10 +1,11 @@
 #include "actions/text/RegularExpressionDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "settings/StringTable.h"
 #include "actions/text/ReplaceRegularExpressionExecute.h"
 #include "actions/text/WholeTextFocus.h"
 
-CRegularExpressionDlg::CRegularExpressionDlg() : CRenameDlg(101)
+CRegularExpressionDlg::CRegularExpressionDlg() : CRenameDlg(ActionId::RegularExpression)
 {
     PrefixedLastSelection();
     Int(StringId::IgnoreCase, ignoreCase, 0).Control(1036);

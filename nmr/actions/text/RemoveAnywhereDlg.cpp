@@ -1,5 +1,6 @@
 #include "actions/text/RemoveAnywhereDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "settings/StringTable.h"
 #include "actions/text/ControlRows.h"
 #include "actions/text/RemoveAnywhereExecute.h"
@@ -22,7 +23,7 @@ bool IsChecked(QWidget* control)
 
 } // namespace
 
-CRemoveAnywhereDlg::CRemoveAnywhereDlg() : CRenameDlg(7)
+CRemoveAnywhereDlg::CRemoveAnywhereDlg() : CRenameDlg(ActionId::RemoveAnywhere)
 {
     PrefixedLastSelection();
     Int(StringId::OccurenceTypeRemove, fromOccurrenceSelector, 0).Control(1022);

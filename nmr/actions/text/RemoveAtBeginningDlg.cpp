@@ -1,11 +1,12 @@
 #include "actions/text/RemoveAtBeginningDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "settings/StringTable.h"
 #include "actions/text/RemoveAtBeginningExecute.h"
 #include "actions/text/TextPosition.h"
 #include "actions/text/WholeTextFocus.h"
 
-CRemoveAtBeginningDlg::CRemoveAtBeginningDlg() : CRenameDlg(13)
+CRemoveAtBeginningDlg::CRemoveAtBeginningDlg() : CRenameDlg(ActionId::RemoveAtBegin)
 {
     PrefixedLastSelection();
     String(StringId::Remove, countText, QStringLiteral("1")).Control(1000);

@@ -1,11 +1,12 @@
 #include "actions/text/RemoveAtEndDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "settings/StringTable.h"
 #include "actions/text/RemoveAtEndExecute.h"
 #include "actions/text/TextPosition.h"
 #include "actions/text/WholeTextFocus.h"
 
-CRemoveAtEndDlg::CRemoveAtEndDlg() : CRenameDlg(12)
+CRemoveAtEndDlg::CRemoveAtEndDlg() : CRenameDlg(ActionId::RemoveAtEnd)
 {
     PrefixedLastSelection();
     String(StringId::Remove, countText, QStringLiteral("1")).Control(1000);

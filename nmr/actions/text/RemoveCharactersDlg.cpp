@@ -1,5 +1,6 @@
 #include "actions/text/RemoveCharactersDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "actions/text/RemoveCharactersExecute.h"
 
 #include <QWidget>
@@ -11,7 +12,7 @@ constexpr int FirstEdit = 1181;
 
 } // namespace
 
-CRemoveCharactersDlg::CRemoveCharactersDlg() : CRenameDlg(128)
+CRemoveCharactersDlg::CRemoveCharactersDlg() : CRenameDlg(ActionId::RemoveCharacters)
 {
     PrefixedLastSelection();
     for (int row = 0; row < 4; ++row) {

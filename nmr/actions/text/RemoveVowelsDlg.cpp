@@ -1,8 +1,9 @@
 #include "actions/text/RemoveVowelsDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "actions/text/RemoveVowelsExecute.h"
 
-CRemoveVowelsDlg::CRemoveVowelsDlg() : CRenameDlg(11)
+CRemoveVowelsDlg::CRemoveVowelsDlg() : CRenameDlg(ActionId::RemoveVowels)
 {
 }
 

@@ -1,11 +1,12 @@
 #include "actions/text/RenameTitleCase2Dlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "settings/StringTable.h"
 #include "actions/text/TitleCaseExecute2.h"
 
 #include <QWidget>
 
-CRenameTitleCase2Dlg::CRenameTitleCase2Dlg() : CRenameDlg(79)
+CRenameTitleCase2Dlg::CRenameTitleCase2Dlg() : CRenameDlg(ActionId::RenameTitleCase)
 {
     PrefixedLastSelection();
     // The three radio buttons keep a flag each; the flag word runs straight into "type".

@@ -1,5 +1,6 @@
 #include "actions/text/ReplaceActions.h"
 
+#include "actions/framework/ActionTable.h"
 #include "actions/framework/PanelFactories.h"
 #include "actions/text/CompleteDlg.h"
 #include "actions/text/ManuallyDlg.h"
@@ -13,13 +14,13 @@
 
 void RegisterReplaceActions(PanelFactories& factories)
 {
-    factories.Add<CReplaceAtBeginningDlg>(18);
-    factories.Add<CReplaceAtEndDlg>(17);
-    factories.Add<CReplaceAnywhereDlg>(24);
-    factories.Add<CReplaceCharactersDlg>(26);
-    factories.Add<CTruncateToDlg>(9);
-    factories.Add<CTruncateToMsDosFormatDlg>(129);
-    factories.Add<CRegularExpressionDlg>(101);
-    factories.Add<CCompleteDlg>(15);
-    factories.Add<CManuallyDlg>(22);
+    factories.Add<CReplaceAtBeginningDlg>(ActionId::ReplaceAtBegin);
+    factories.Add<CReplaceAtEndDlg>(ActionId::ReplaceAtEnd);
+    factories.Add<CReplaceAnywhereDlg>(ActionId::ReplaceAnywhere);
+    factories.Add<CReplaceCharactersDlg>(ActionId::ReplaceCharacters);
+    factories.Add<CTruncateToDlg>(ActionId::Truncate);
+    factories.Add<CTruncateToMsDosFormatDlg>(ActionId::TruncateToMsDos);
+    factories.Add<CRegularExpressionDlg>(ActionId::RegularExpression);
+    factories.Add<CCompleteDlg>(ActionId::Complete);
+    factories.Add<CManuallyDlg>(ActionId::Manually);
 }

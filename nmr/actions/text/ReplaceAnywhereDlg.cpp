@@ -1,8 +1,9 @@
 #include "actions/text/ReplaceAnywhereDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "actions/text/ReplaceAnywhereExecute.h"
 
-CReplaceAnywhereDlg::CReplaceAnywhereDlg() : CFindReplaceDlg(24, true)
+CReplaceAnywhereDlg::CReplaceAnywhereDlg() : CFindReplaceDlg(ActionId::ReplaceAnywhere, true)
 {
 }
 

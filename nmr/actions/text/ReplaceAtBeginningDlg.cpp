@@ -1,8 +1,9 @@
 #include "actions/text/ReplaceAtBeginningDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "actions/text/ReplaceAtBeginningExecute.h"
 
-CReplaceAtBeginningDlg::CReplaceAtBeginningDlg() : CFindReplaceDlg(18, false)
+CReplaceAtBeginningDlg::CReplaceAtBeginningDlg() : CFindReplaceDlg(ActionId::ReplaceAtBegin, false)
 {
 }
 

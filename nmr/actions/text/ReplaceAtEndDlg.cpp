@@ -1,8 +1,9 @@
 #include "actions/text/ReplaceAtEndDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "actions/text/ReplaceAtEndExecute.h"
 
-CReplaceAtEndDlg::CReplaceAtEndDlg() : CFindReplaceDlg(17, false)
+CReplaceAtEndDlg::CReplaceAtEndDlg() : CFindReplaceDlg(ActionId::ReplaceAtEnd, false)
 {
 }
 

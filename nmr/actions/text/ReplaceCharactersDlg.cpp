@@ -1,10 +1,11 @@
 #include "actions/text/ReplaceCharactersDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "settings/StringTable.h"
 #include "actions/text/ReplaceCharactersExecute.h"
 #include "actions/text/WholeTextFocus.h"
 
-CReplaceCharactersDlg::CReplaceCharactersDlg() : CRenameDlg(26)
+CReplaceCharactersDlg::CReplaceCharactersDlg() : CRenameDlg(ActionId::ReplaceCharacters)
 {
     PrefixedLastSelection();
     Int(StringId::IgnoreCase, ignoreCase1, 0).Control(1036);

@@ -1,8 +1,9 @@
 #include "actions/text/RevertDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "actions/text/RevertExecute.h"
 
-CRevertDlg::CRevertDlg() : CRenameDlg(89)
+CRevertDlg::CRevertDlg() : CRenameDlg(ActionId::Revert)
 {
 }
 

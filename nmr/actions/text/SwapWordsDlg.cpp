@@ -1,8 +1,9 @@
 #include "actions/text/SwapWordsDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "actions/text/SwapWordsExecute.h"
 
-CSwapWordsDlg::CSwapWordsDlg() : CRenameDlg(90)
+CSwapWordsDlg::CSwapWordsDlg() : CRenameDlg(ActionId::SwapWords)
 {
 }
 

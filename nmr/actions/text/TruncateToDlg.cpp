@@ -1,5 +1,6 @@
 #include "actions/text/TruncateToDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "settings/StringTable.h"
 #include "actions/text/TextPosition.h"
 #include "actions/text/TruncateToExecute.h"
@@ -7,7 +8,7 @@
 
 #include <algorithm>
 
-CTruncateToDlg::CTruncateToDlg() : CRenameDlg(9)
+CTruncateToDlg::CTruncateToDlg() : CRenameDlg(ActionId::Truncate)
 {
     PrefixedLastSelection();
     String(StringId::Truncate, keepText, QStringLiteral("1")).Control(1000);

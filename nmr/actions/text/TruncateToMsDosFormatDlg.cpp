@@ -1,8 +1,9 @@
 #include "actions/text/TruncateToMsDosFormatDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "actions/text/TruncateToMsDosFormatExecute.h"
 
-CTruncateToMsDosFormatDlg::CTruncateToMsDosFormatDlg() : CRenameDlg(129)
+CTruncateToMsDosFormatDlg::CTruncateToMsDosFormatDlg() : CRenameDlg(ActionId::TruncateToMsDos)
 {
 }
 

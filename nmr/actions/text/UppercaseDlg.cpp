@@ -1,8 +1,9 @@
 #include "actions/text/UppercaseDlg.h"
 
+#include "actions/framework/ActionTable.h"
 #include "actions/text/UppercaseExecute.h"
 
-CUppercaseDlg::CUppercaseDlg() : CRenameDlg(5)
+CUppercaseDlg::CUppercaseDlg() : CRenameDlg(ActionId::Uppercase)
 {
 }
 
