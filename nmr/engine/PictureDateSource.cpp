@@ -15,6 +15,10 @@ PictureDateSource* installed = nullptr;
 
 PictureDateSource::~PictureDateSource() = default;
 
+void PictureDateSource::Prefetch(const DescriptorList&)
+{
+}
+
 PictureDateSource& PictureDateSource::Current()
 {
     return installed ? *installed : static_cast<PictureDateSource&>(noMetadata);

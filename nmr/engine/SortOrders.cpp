@@ -173,6 +173,8 @@ void SortItems(DescriptorList& list, int order)
         return;
     }
 
+    if (order == SortPictureDateAsc || order == SortPictureDateDesc)
+        PictureDateSource::Current().Prefetch(list);
     std::vector<SortEntry> entries;
     entries.reserve(list.size());
     for (auto& item : list)

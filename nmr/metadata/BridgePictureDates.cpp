@@ -1,0 +1,41 @@
+#include "metadata/BridgePictureDates.h"
+
+#include "engine/FileDescriptor.h"
+#include "engine/PictureDateSource.h"
+#include "metadata/ExifToolBridge.h"
+
+#include <QStringList>
+
+namespace {
+
+class BridgePictureDates final : public PictureDateSource {
+public:
+    bool HasMetadata(const CFileDescriptor& item) override
+    {
+        return ExifToolBridge::Instance().QueryFile(item.fullPath) != nullptr;
+    }
+
+    qint64 GetPictureTakenDate(const CFileDescriptor& item) override
+    {
+        const TagList* tags = ExifToolBridge::Instance().QueryFile(item.fullPath);
+        return tags ? tags->PictureTakenDate() : 0;
+    }
+
+    void Prefetch(const DescriptorList& items) override
+    {
+        QStringList paths;
+        paths.reserve(static_cast<qsizetype>(items.size()));
+        for (const auto& item : items)
+            if (!item->isFolder)
+                paths << item->fullPath;
+        ExifToolBridge::Instance().Prefetch(paths);
+    }
+};
+
+} // namespace
+
+void InstallBridgePictureDates()
+{
+    static BridgePictureDates source;
+    PictureDateSource::Install(&source);
+}

@@ -1,0 +1,58 @@
+#include "metadata/ReplyAssembler.h"
+
+namespace {
+
+constexpr QByteArrayView kReady = "{ready";
+constexpr QByteArrayView kFileHeader = "======== ";
+
+// Position of the first "{ready<digits>}" at the start of a line and the index just past its "}".
+std::optional<std::pair<qsizetype, qsizetype>> FindMarker(const QByteArray& text)
+{
+    for (qsizetype at = text.indexOf(kReady); at >= 0; at = text.indexOf(kReady, at + 1)) {
+        if (at > 0 && text[at - 1] != '\n')
+            continue;
+        qsizetype end = at + kReady.size();
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+            ++end;
+        if (end == text.size())
+            return std::nullopt; // the rest of the marker is still on its way
+        if (text[end] == '}')
+            return std::make_pair(at, end + 1);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QByteArray> ReplyAssembler::Append(QByteArrayView chunk)
+{
+    buffer.append(chunk);
+    const auto marker = FindMarker(buffer);
+    if (!marker)
+        return std::nullopt;
+    QByteArray reply = buffer.first(marker->first);
+    buffer.remove(0, marker->second);
+    return reply;
+}
+
+std::vector<std::pair<QByteArray, QByteArray>> SplitBatchReply(const QByteArray& reply)
+{
+    std::vector<std::pair<QByteArray, QByteArray>> files;
+    qsizetype at = 0;
+    while (at < reply.size()) {
+        qsizetype end = reply.indexOf('\n', at);
+        if (end < 0)
+            end = reply.size();
+        const QByteArrayView line = QByteArrayView(reply).sliced(at, end - at);
+        if (line.startsWith(kFileHeader)) {
+            QByteArrayView path = line.sliced(kFileHeader.size());
+            if (path.endsWith('\r'))
+                path.chop(1);
+            files.emplace_back(path.toByteArray(), QByteArray());
+        } else if (!files.empty()) {
+            files.back().second.append(line).append('\n');
+        }
+        at = end + 1;
+    }
+    return files;
+}
