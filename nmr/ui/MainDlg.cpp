@@ -7,6 +7,7 @@
 #include "actions/framework/RenameDlg.h"
 #include "actions/framework/StringTable.h"
 #include "engine/Execute.h"
+#include "metadata/ExifToolBridge.h"
 #include "platform/ErrorText.h"
 #include "platform/TempFile.h"
 #include "settings/Droplet.h"
@@ -178,6 +179,8 @@ CMainDlg::CMainDlg(Mode windowMode, const QString& droplet, const QStringList& p
 
 CMainDlg::~CMainDlg()
 {
+    // First: a background preview waiting for exiftool is released before it is waited for.
+    ExifToolBridge::Instance().Stop();
     closing = true;
     WaitForBackgroundPreview();
     previewAction.reset();
@@ -194,6 +197,8 @@ void CMainDlg::SetInteraction(RenameInteraction* questions)
 void CMainDlg::Initialize()
 {
     setWindowTitle(QStringLiteral("Nomora 5"));
+    // Without exiftool the window works all the same; files just have no metadata.
+    ExifToolBridge::Instance().Start(ExifToolBridge::LocateExecutable());
     setSizeGripEnabled(true);
     databasePath = Registry::DefaultDatabasePath();
     settingsRoot = std::make_unique<Registry>(RootName, databasePath);
