@@ -3,8 +3,7 @@
 #include "engine/FileDescriptor.h"
 #include "engine/PictureDateSource.h"
 #include "metadata/ExifToolBridge.h"
-
-#include <QStringList>
+#include "metadata/ItemPrefetch.h"
 
 namespace {
 
@@ -21,15 +20,7 @@ public:
         return tags ? tags->PictureTakenDate() : 0;
     }
 
-    void Prefetch(const DescriptorList& items) override
-    {
-        QStringList paths;
-        paths.reserve(static_cast<qsizetype>(items.size()));
-        for (const auto& item : items)
-            if (!item->isFolder)
-                paths << item->fullPath;
-        ExifToolBridge::Instance().Prefetch(paths);
-    }
+    void Prefetch(const DescriptorList& items) override { PrefetchMetadata(items); }
 };
 
 } // namespace
