@@ -107,7 +107,6 @@ TEST_F(TagPanelsTest, APlaceholderButtonReplacesTheSelectionAndTheCaretFollowsIt
         edit->setTextCursor(cursor);
         QTest::mouseClick(list->RowButton(3), Qt::LeftButton); // <ISO>
         EXPECT_EQ(edit->Pattern(), QStringLiteral("ab<ISO>ef"));
-        EXPECT_EQ(panel->pattern, QStringLiteral("ab<ISO>ef"));
         EXPECT_EQ(edit->textCursor().position(), 7);
         EXPECT_FALSE(edit->textCursor().hasSelection());
     }
@@ -116,6 +115,7 @@ TEST_F(TagPanelsTest, APlaceholderButtonReplacesTheSelectionAndTheCaretFollowsIt
     cursor.setPosition(0);
     edit->setTextCursor(cursor);
     QTest::mouseClick(list->RowButton(4), Qt::LeftButton); // <CameraMake>
+    panel->ControlsToMembers(); // as the window does before it builds the algorithm
     EXPECT_EQ(panel->pattern, QStringLiteral("<CameraMake>ab<ISO>ef"));
 
     panel->CreateExecute(1, 1, 0, 0);
@@ -132,10 +132,12 @@ TEST_F(TagPanelsTest, LineBreaksNeverEnterThePattern)
     QTest::keyClick(edit, Qt::Key_Return);
     QTest::keyClick(edit, Qt::Key_Enter);
     QTest::keyClicks(edit, QStringLiteral("_"));
+    panel->ControlsToMembers();
     EXPECT_EQ(panel->pattern, QStringLiteral("<ISO>_"));
 
     QApplication::clipboard()->setText(QStringLiteral("<Lens>\r\n<Aperture>\n<ISO>\r"));
     edit->paste();
+    panel->ControlsToMembers();
     EXPECT_EQ(panel->pattern, QStringLiteral("<ISO>_<Lens> <Aperture> <ISO> "));
     EXPECT_EQ(PatternEdit::OneLine(QStringLiteral("a\u2029b\u2028c")), QStringLiteral("a b c"));
 
@@ -193,7 +195,10 @@ TEST_F(TagPanelsTest, TheHelpButtonOpensThePageThatShipsWithTheProgram)
     EXPECT_EQ(help->text(), QStringLiteral("?"));
     help->click();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    qputenv("XDG_CACHE_HOME", previousCache);
+    if (previousCache.isNull())
+        qunsetenv("XDG_CACHE_HOME");
+    else
+        qputenv("XDG_CACHE_HOME", previousCache);
     EXPECT_TRUE(browser.source().toLocalFile().startsWith(cache.path()));
 
     ASSERT_TRUE(browser.source().isLocalFile());

@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QSignalBlocker>
 
 namespace {
 
@@ -40,13 +39,12 @@ QFrame* FrameLine(QWidget* parent, int controlId, bool horizontal)
 
 CAddTagsDlg::CAddTagsDlg(int actionId) : CRenameDlg(actionId)
 {
-    String(Suffix(QStringLiteral("Pattern")), pattern);
+    String(Suffix(QStringLiteral("Pattern")), pattern).Control(Control::Pattern);
 }
 
 void CAddTagsDlg::CreateControls()
 {
     patternEdit = Drawing::Tagged(new PatternEdit(Widget()), Control::Pattern);
-    QObject::connect(patternEdit, &QPlainTextEdit::textChanged, this, &CAddTagsDlg::OnPatternEdited);
     AddRow({Label(Control::PatternLabel, QStringLiteral("Pattern:")), patternEdit});
     AddRow({Label(Control::AvailableLabel, QStringLiteral("Available Tags:"))});
 
@@ -87,20 +85,6 @@ void CAddTagsDlg::CreateControls()
     list->onResized = [this] { UpdateScrollBar(); };
     QObject::connect(scrollBar, &QScrollBar::valueChanged, list, &CRenameUsingTagsChildDlg::ScrollTo);
     ShowCategory(QStringLiteral("Image"));
-}
-
-void CAddTagsDlg::UpdateControlStates()
-{
-    if (!patternEdit)
-        return;
-    const QSignalBlocker quiet(patternEdit);
-    patternEdit->SetPattern(pattern);
-}
-
-void CAddTagsDlg::OnPatternEdited()
-{
-    pattern = patternEdit->Pattern();
-    NotifyParametersChanged();
 }
 
 void CAddTagsDlg::SetInitialFocus()

@@ -23,10 +23,8 @@ public:
 
 protected:
     void CreateControls() override;
-    void UpdateControlStates() override;
 
 private:
-    void OnPatternEdited();
     void UpdateScrollBar();
 
     PatternEdit* patternEdit = nullptr;

@@ -3,6 +3,7 @@
 #include "actions/tags/ImagePattern.h"
 #include "drawing/ControlTags.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -60,14 +61,16 @@ void CRenameUsingTagsChildDlg::LayOutRows()
         if (!button->isHidden())
             buttonWidth = std::max(buttonWidth, button->sizeHint().width());
     const int buttonHeight = std::min(rowHeight - 2, buttons[0]->sizeHint().height());
-    int widest = 0;
+    const int labelLeft = 4 + buttonWidth + 8;
+    int labelWidth = width() - labelLeft;
+    for (QLabel* label : labels)
+        labelWidth = std::max(labelWidth, label->sizeHint().width());
     for (int row = 0; row < RowCount; ++row) {
         const int y = 4 + row * rowHeight;
         buttons[row]->setGeometry(4, y, buttonWidth, buttonHeight);
-        labels[row]->setGeometry(buttonWidth + 12, y, labels[row]->sizeHint().width(), buttonHeight);
-        widest = std::max(widest, buttonWidth + 12 + labels[row]->sizeHint().width());
+        labels[row]->setGeometry(labelLeft, y, labelWidth, buttonHeight);
     }
-    content->resize(std::max(width(), widest + 4), 4 + RowCount * rowHeight + 40);
+    content->resize(labelLeft + labelWidth, 4 + RowCount * rowHeight + 40);
 }
 
 int CRenameUsingTagsChildDlg::ContentBottom() const
@@ -82,6 +85,17 @@ int CRenameUsingTagsChildDlg::ContentBottom() const
 void CRenameUsingTagsChildDlg::ScrollTo(int position)
 {
     content->move(0, -position);
+}
+
+void CRenameUsingTagsChildDlg::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The window's font arrives after the rows were placed; their sizes follow it.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        LayOutRows();
+        if (onResized)
+            onResized();
+    }
 }
 
 void CRenameUsingTagsChildDlg::resizeEvent(QResizeEvent* event)

@@ -34,6 +34,7 @@ public:
     std::function<void()> onResized;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
