@@ -45,7 +45,9 @@ const std::set<QByteArray>& ExifToolBridge::SupportedExtensions()
     return extensions;
 }
 
-ExifToolBridge::ExifToolBridge() = default;
+ExifToolBridge::ExifToolBridge() : children(std::thread::hardware_concurrency() >= 2 ? 2 : 1)
+{
+}
 
 ExifToolBridge::~ExifToolBridge()
 {
@@ -80,7 +82,6 @@ void ExifToolBridge::StartOnDemand(const QString& executablePath)
     LockHolder hold(lock);
     executable = QFile::encodeName(executablePath);
     lastError.clear();
-    useHelper = std::thread::hardware_concurrency() >= 2;
     if (this == &Instance())
         InstallBridgePictureDates();
     started = true;
@@ -94,6 +95,9 @@ bool ExifToolBridge::Start(const QString& executablePath)
         started = false;
         return false;
     }
+    // The second child loads meanwhile, so the first batch of a run finds both ready.
+    if (children > 1)
+        EnsureRunning(helper);
     return true;
 }
 
@@ -222,7 +226,7 @@ void ExifToolBridge::Prefetch(const QStringList& fullPaths)
     // nothing: the first child goes on meanwhile.
     std::map<QByteArray, std::unique_ptr<TagList>> found, foundByHelper;
     std::thread other;
-    if (useHelper && queue.paths.size() > kChunkFiles)
+    if (children > 1 && queue.paths.size() > kChunkFiles)
         other = std::thread([&] { FetchChunks(helper, queue, foundByHelper); });
     FetchChunks(primary, queue, found);
     if (other.joinable())

@@ -30,7 +30,7 @@ public:
     ExifToolBridge(const ExifToolBridge&) = delete;
     ExifToolBridge& operator=(const ExifToolBridge&) = delete;
 
-    // Starts the child (Prefetch starts a second one where there are two cores). False when it
+    // Starts the child, and a second one for Prefetch where there are two cores. False when it
     // cannot run; lastError then says why and every Query answers null.
     bool Start(const QString& executablePath);
     // As Start, but the child starts with the first Query or Prefetch (command-line runs that may
@@ -54,6 +54,8 @@ public:
     // exiftool beside the library holding this code, else the first on PATH; empty when none.
     static QString LocateExecutable();
 
+    // Stay-open children to run (1 or 2); before Start. Two where the machine has two cores.
+    void SetChildren(int count) { children = count > 1 ? 2 : 1; }
     // For tests: the reply time-out, and the number of requests written so far.
     void SetReplyTimeout(int milliseconds) { replyTimeoutMs = milliseconds; }
     int RequestsSent() const { return requestsSent; }
@@ -82,7 +84,7 @@ private:
     QByteArray executable;
     ExifToolConversation primary;
     ExifToolConversation helper;
-    bool useHelper = false;
+    int children;
     std::map<QByteArray, std::unique_ptr<TagList>> cache; // null: the child failed on the file
     Threading::CriticalSection lock;
     std::atomic<int> replyTimeoutMs{30000};

@@ -1,14 +1,20 @@
 #include "metadata/ReplyAssembler.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr QByteArrayView kReady = "{ready";
 constexpr QByteArrayView kFileHeader = "======== ";
 
-// Position of the first "{ready<digits>}" at the start of a line and the index just past its "}".
-std::optional<std::pair<qsizetype, qsizetype>> FindMarker(const QByteArray& text)
+// Longer than any marker: a marker that was incomplete at the end of the text begins after this.
+constexpr qsizetype kLookBack = 40;
+
+// Position of the first "{ready<digits>}" at the start of a line, from `from` on, and the index just
+// past its "}".
+std::optional<std::pair<qsizetype, qsizetype>> FindMarker(const QByteArray& text, qsizetype from)
 {
-    for (qsizetype at = text.indexOf(kReady); at >= 0; at = text.indexOf(kReady, at + 1)) {
+    for (qsizetype at = text.indexOf(kReady, from); at >= 0; at = text.indexOf(kReady, at + 1)) {
         if (at > 0 && text[at - 1] != '\n')
             continue;
         qsizetype end = at + kReady.size();
@@ -26,8 +32,10 @@ std::optional<std::pair<qsizetype, qsizetype>> FindMarker(const QByteArray& text
 
 std::optional<QByteArray> ReplyAssembler::Append(QByteArrayView chunk)
 {
+    // exiftool may write a line at a time: only the new text is searched, not the whole reply again.
+    const qsizetype from = std::max<qsizetype>(0, buffer.size() - kLookBack);
     buffer.append(chunk);
-    const auto marker = FindMarker(buffer);
+    const auto marker = FindMarker(buffer, from);
     if (!marker)
         return std::nullopt;
     QByteArray reply = buffer.first(marker->first);

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <csignal>
 #include <future>
 #include <gtest/gtest.h>
@@ -71,6 +72,7 @@ TEST(ExifToolBridgeTest, WritesTheExactRequestLinesToThePipe)
     const QString script = StandIn(tree, "exiftool", "tee '" + QFile::encodeName(log) + "' | exec '" +
                                                          QFile::encodeName(RealExiftool()) + "' \"$@\"\n");
     ExifToolBridge bridge;
+    bridge.SetChildren(1);
     ASSERT_TRUE(bridge.Start(script));
     ASSERT_NE(bridge.QueryFile(tree.Path("a b.jpg")), nullptr);
     ASSERT_NE(bridge.QueryFile(tree.Path("a b.jpg")), nullptr);
@@ -213,6 +215,7 @@ TEST(ExifToolBridgeTest, AChildKilledDuringAQueryReleasesItAndTheNextQueryStarts
                                    "fi\n"
                                    "exec '" + QFile::encodeName(RealExiftool()) + "' \"$@\"\n");
     ExifToolBridge bridge;
+    bridge.SetChildren(1);
     ASSERT_TRUE(bridge.Start(script));
     QElapsedTimer clock;
     clock.start();
@@ -232,6 +235,7 @@ TEST(ExifToolBridgeTest, GarbageAndSilenceFromTheChildNeverHang)
                                     "  n=$((n+1)); printf 'noise without tabs\\n\\001\\002\\t\\n{ready%d}\\n' $n;;\n"
                                     "esac; done\n");
     ExifToolBridge talker;
+    talker.SetChildren(1);
     ASSERT_TRUE(talker.Start(garbage));
     const TagList* list = talker.QueryFile(tree.Path("a.jpg"));
     ASSERT_NE(list, nullptr);
@@ -240,6 +244,7 @@ TEST(ExifToolBridgeTest, GarbageAndSilenceFromTheChildNeverHang)
     const QString pidFile = tree.Path("pid");
     const QString silent = StandIn(tree, "silent", "echo $$ > '" + QFile::encodeName(pidFile) + "'\nexec sleep 600\n");
     ExifToolBridge mute;
+    mute.SetChildren(1);
     mute.SetReplyTimeout(300);
     ASSERT_TRUE(mute.Start(silent));
     QElapsedTimer clock;
@@ -257,6 +262,7 @@ TEST(ExifToolBridgeTest, StopReleasesAWaitingQueryAndLeavesNoChild)
     const QString pidFile = tree.Path("pid");
     const QString silent = StandIn(tree, "silent", "echo $$ > '" + QFile::encodeName(pidFile) + "'\nexec sleep 600\n");
     ExifToolBridge bridge;
+    bridge.SetChildren(1);
     ASSERT_TRUE(bridge.Start(silent));
     auto waiting = std::async(std::launch::async, [&] { return bridge.QueryFile(tree.Path("a.jpg")); });
     ASSERT_EQ(waiting.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
@@ -268,19 +274,28 @@ TEST(ExifToolBridgeTest, StopReleasesAWaitingQueryAndLeavesNoChild)
     EXPECT_FALSE(ProcessExists(tree.Read("pid")));
 }
 
-TEST(ExifToolBridgeTest, AnIdleChildLeavesOnStop)
+TEST(ExifToolBridgeTest, IdleChildrenLeaveOnStop)
 {
     TempTree tree;
-    const QString pidFile = tree.Path("pid");
-    const QString script = StandIn(tree, "exiftool", "echo $$ > '" + QFile::encodeName(pidFile) + "'\nexec '" +
+    const QString pidFile = tree.Path("pids");
+    const QString script = StandIn(tree, "exiftool", "echo $$ >> '" + QFile::encodeName(pidFile) + "'\nexec '" +
                                                          QFile::encodeName(RealExiftool()) + "' \"$@\"\n");
     ExifToolBridge bridge;
+    bridge.SetChildren(2);
     ASSERT_TRUE(bridge.Start(script));
     tree.AddFile("a.jpg", SmallJpeg());
     ASSERT_NE(bridge.QueryFile(tree.Path("a.jpg")), nullptr);
-    ASSERT_TRUE(ProcessExists(tree.Read("pid")));
+    QElapsedTimer clock;
+    clock.start();
+    while (tree.Read("pids").trimmed().split('\n').size() < 2 && clock.elapsed() < 10000)
+        QThread::msleep(20);
+    const QList<QByteArray> pids = tree.Read("pids").trimmed().split('\n');
+    ASSERT_EQ(pids.size(), 2);
+    for (const QByteArray& pid : pids)
+        ASSERT_TRUE(ProcessExists(pid));
     bridge.Stop();
-    EXPECT_FALSE(ProcessExists(tree.Read("pid")));
+    for (const QByteArray& pid : pids)
+        EXPECT_FALSE(ProcessExists(pid));
     EXPECT_EQ(bridge.QueryFile(tree.Path("a.jpg")), nullptr); // stopped
 
     // The cache outlives the conversation: a new start answers the file without asking.
