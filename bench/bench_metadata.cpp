@@ -1,6 +1,6 @@
 // The picture-date sort (order 8) of 1,000 small JPEGs through the metadata bridge, against one
-// `exiftool -fast -G -t -m` batch run over the same files; then the first preview of "Add Tags to
-// beginning" on 1,000 other JPEGs. Usage: bench_metadata [files]
+// `exiftool -fast -G -t -m` batch run over the same files (three rounds on fresh files, medians);
+// then the first preview of "Add Tags to beginning" on 1,000 other JPEGs. Usage: bench_metadata [files [children]]
 #include "actions/framework/Catalogue.h"
 #include "actions/framework/RenameDlg.h"
 #include "engine/Execute.h"
@@ -16,7 +16,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
+#include <thread>
+#include <vector>
 #include <cstdio>
 #include <cstdlib>
 #include <sys/resource.h>
@@ -96,41 +99,60 @@ double TimeBatchRun(const QStringList& paths)
 
 } // namespace
 
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const int count = argc > 1 ? std::atoi(argv[1]) : 1000;
+    constexpr int kRounds = 3;
     QTemporaryDir dir;
-    const QStringList sortPhotos = MakePhotos(dir.filePath(QStringLiteral("sort")), count);
+    std::vector<QStringList> sortSets;
+    for (int round = 0; round < kRounds; ++round)
+        sortSets.push_back(MakePhotos(dir.filePath(QStringLiteral("sort%1").arg(round)), count));
     const QStringList previewPhotos = MakePhotos(dir.filePath(QStringLiteral("preview")), count);
-    std::printf("%d JPEGs per folder; exiftool started as the window does, before the timing\n", count);
-
-    // The batch run first, so both read files the page cache already holds.
-    TimeBatchRun(sortPhotos);
-    const double batch = TimeBatchRun(sortPhotos);
+    const QStringList warmUp = MakePhotos(dir.filePath(QStringLiteral("warm")), 120);
 
     ExifToolBridge& bridge = ExifToolBridge::Instance();
+    if (argc > 2)
+        bridge.SetChildren(std::atoi(argv[2])); // for comparison: one child only
     if (!bridge.Start(ExifToolBridge::LocateExecutable())) {
         std::fprintf(stderr, "exiftool cannot start\n");
         return 1;
     }
-    if (qEnvironmentVariableIsSet("WARM_HELPER"))
-        bridge.Prefetch(previewPhotos.mid(0, 120));
-    DescriptorList list;
-    for (const QString& path : sortPhotos)
-        list.push_back(std::make_unique<CFileDescriptor>(path, NameOnly));
-    const double cpuBefore = OwnCpuMilliseconds();
-    const auto sortStart = Clock::now();
-    SortItems(list, 8);
-    const double sort = MillisecondsSince(sortStart);
-    const double sortCpu = OwnCpuMilliseconds() - cpuBefore;
-    const int sortRequests = bridge.RequestsSent();
+    // The window starts exiftool when it opens, long before a sort: both children are loaded here
+    // before anything is timed.
+    bridge.Prefetch(warmUp);
+    std::printf("%d JPEGs per set, %d rounds (median), %s stay-open children\n", count, kRounds,
+                argc > 2 ? argv[2] : (std::thread::hardware_concurrency() >= 2 ? "2" : "1"));
 
+    std::vector<double> batches, sorts, cpus;
+    int requests = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        // Both read files the page cache holds: the batch run reads them first.
+        batches.push_back(TimeBatchRun(sortSets[round]));
+        DescriptorList list;
+        for (const QString& path : sortSets[round])
+            list.push_back(std::make_unique<CFileDescriptor>(path, NameOnly));
+        const int requestsBefore = bridge.RequestsSent();
+        const double cpuBefore = OwnCpuMilliseconds();
+        const auto sortStart = Clock::now();
+        SortItems(list, 8);
+        sorts.push_back(MillisecondsSince(sortStart));
+        cpus.push_back(OwnCpuMilliseconds() - cpuBefore);
+        requests = bridge.RequestsSent() - requestsBefore;
+        std::printf("  round %d: batch run %8.1f ms, sort %8.1f ms\n", round + 1, batches.back(), sorts.back());
+    }
+    const double batch = Median(batches), sort = Median(sorts);
     std::printf("exiftool -fast -G -t -m, one batch run over the files: %8.1f ms\n", batch);
-    std::printf("order 8 (picture taken date) through the bridge:     %8.1f ms  (%d requests)\n", sort, sortRequests);
+    std::printf("order 8 (picture taken date) through the bridge:     %8.1f ms  (%d requests)\n", sort, requests);
     std::printf("ratio sort / batch run: %.2f (goal: at most 0.60)\n", sort / batch);
-    std::printf("processor time of this program during the sort: %.1f ms; load average now: %s\n", sortCpu,
+    std::printf("processor time of this program during a sort: %.1f ms; load average: %s\n", Median(cpus),
                 qPrintable(LoadAverage()));
 
     // The first preview of an image tag action, as the window runs it.
@@ -141,13 +163,14 @@ int main(int argc, char** argv)
     Catalogue catalogue;
     CRenameDlg* panel = catalogue.FindActionByName(QStringLiteral("Add Tags to beginning"));
     panel->Load(root);
+    const int requestsBefore = bridge.RequestsSent();
     const auto previewStart = Clock::now();
     std::unique_ptr<CExecute> action = panel->CreateExecute(1, 1, 0, 0);
     DescriptorList previewed;
     action->Preview(previewPhotos, previewed, true);
     const double preview = MillisecondsSince(previewStart);
     std::printf("first preview of \"Add Tags to beginning\":             %8.1f ms  (%d requests)\n", preview,
-                bridge.RequestsSent() - sortRequests);
+                bridge.RequestsSent() - requestsBefore);
     std::printf("sample: %s -> %s\n", qPrintable(previewed.front()->name), qPrintable(previewed.front()->newName));
     bridge.Stop();
     return 0;
