@@ -1,15 +1,14 @@
 #include "metadata/ChildProcess.h"
 
+#include "metadata/TiedSpawn.h"
+
 #include <cerrno>
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
 #include <pthread.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -70,31 +69,12 @@ ChildProcess::StartError ChildProcess::Start(const std::vector<QByteArray>& argv
         return StartError::Pipe;
     }
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    // dup2 clears close-on-exec on the copies, so only these three reach the child.
-    posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, error[1], STDERR_FILENO);
-    // The child starts with default signal handling, whatever the program changed.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t defaults, none;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    sigemptyset(&none);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-
     std::vector<char*> args;
     for (const QByteArray& arg : argv)
         args.push_back(const_cast<char*>(arg.constData()));
     args.push_back(nullptr);
-    pid_t child = -1;
-    const int result = posix_spawn(&child, args[0], &actions, &attributes, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
+    const pid_t child = SpawnTiedToProgram(args, input[0], output[1], error[1]);
+    const int result = child > 0 ? 0 : -child;
 
     // The child's ends are the child's alone; with ours closed, the readers see the end of file
     // when the child ends.

@@ -6,7 +6,7 @@
 #include <vector>
 
 // A child program with its standard input, output and error on pipes of ours. The parent's
-// ends are close-on-exec, so no other child inherits them.
+// ends are close-on-exec, so no other child inherits them; the child dies with the program.
 class ChildProcess {
 public:
     ChildProcess() = default;

@@ -3,7 +3,9 @@
 #include "support/MetadataFiles.h"
 #include "support/TempTree.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -302,4 +304,44 @@ TEST(ExifToolBridgeTest, IdleChildrenLeaveOnStop)
     ASSERT_TRUE(bridge.Start(script));
     EXPECT_NE(bridge.QueryFile(tree.Path("a.jpg")), nullptr);
     EXPECT_EQ(bridge.RequestsSent(), 1);
+}
+
+// Run in a process of its own by the next test: starts exiftool, then ends the way a crash does,
+// without stopping anything.
+TEST(ExifToolBridgeTest, EndsAbruptlyWhenAskedTo)
+{
+    const QByteArray pidFile = qgetenv("NMR_ABRUPT_PID_FILE");
+    if (pidFile.isEmpty())
+        GTEST_SKIP() << "a helper of ChildrenDieWithAProgramThatCrashes";
+    TempTree tree;
+    const QString script = StandIn(tree, "exiftool", "echo $$ >> '" + pidFile + "'\nexec '" +
+                                                         QFile::encodeName(RealExiftool()) + "' \"$@\"\n");
+    ExifToolBridge bridge;
+    bridge.SetChildren(2);
+    ASSERT_TRUE(bridge.Start(script));
+    tree.AddFile("a.jpg", SmallJpeg());
+    ASSERT_NE(bridge.QueryFile(tree.Path("a.jpg")), nullptr);
+    std::_Exit(0);
+}
+
+TEST(ExifToolBridgeTest, ChildrenDieWithAProgramThatCrashes)
+{
+    TempTree tree;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("NMR_ABRUPT_PID_FILE"), tree.Path("pids"));
+    program.setProcessEnvironment(environment);
+    program.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--gtest_filter=ExifToolBridgeTest.EndsAbruptlyWhenAskedTo")});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    const QList<QByteArray> pids = tree.Read("pids").trimmed().split('\n');
+    ASSERT_FALSE(pids.isEmpty());
+    QElapsedTimer clock;
+    clock.start();
+    auto anyAlive = [&pids] {
+        return std::any_of(pids.begin(), pids.end(), [](const QByteArray& pid) { return ProcessExists(pid); });
+    };
+    while (anyAlive() && clock.elapsed() < 5000)
+        QThread::msleep(20);
+    EXPECT_FALSE(anyAlive());
 }
