@@ -5,7 +5,7 @@
 // bench_preview [count...]   (default: 10000 100000)
 #include "actions/framework/RenameDlg.h"
 #include "engine/Execute.h"
-#include "engine/ScriptedInteraction.h"
+#include "support/ScriptedInteraction.h"
 #include "ui/FileListModel.h"
 #include "ui/ListDlg.h"
 #include "ui/MainDlg.h"

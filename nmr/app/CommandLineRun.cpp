@@ -4,12 +4,12 @@
 #include "actions/framework/Catalogue.h"
 #include "actions/framework/ChainRunner.h"
 #include "actions/framework/RenameDlg.h"
-#include "actions/framework/StringTable.h"
+#include "settings/StringTable.h"
 #include "app/CommandLineOptions.h"
-#include "app/ProgressExecute.h"
 #include "app/StreamErrorReporter.h"
 #include "app/TerminalInteraction.h"
 #include "engine/Execute.h"
+#include "engine/PreviewRows.h"
 #include "metadata/ExifToolBridge.h"
 #include "platform/Random.h"
 #include "settings/Droplet.h"
@@ -22,27 +22,18 @@
 
 namespace {
 
-const QString kRootName = QStringLiteral("A Nomora");
 constexpr qsizetype kLongestText = 199;
 
 // One printed line per item the window's list would show, folder contents after their folder.
 void PrintPreview(const DescriptorList& list, int files, int folders, QTextStream& out)
 {
-    for (const auto& item : list) {
-        if ((item->isFolder && folders) || (!item->isFolder && files)) {
-            out << item->name << '\t';
-            if (item->newName != item->name)
-                out << item->newName;
-            for (int i = 0; i < item->DetailCount(); ++i) {
-                out << '\t';
-                if (const QString* value = item->DetailValue(i))
-                    out << *value;
-            }
-            out << '\n';
-        }
-        if (item->children)
-            PrintPreview(*item->children, files, folders, out);
-    }
+    ForEachPreviewRow(list, files != 0, folders != 0, [&out](const PreviewRow& row) {
+        out << row.name << '\t' << row.changeTo;
+        for (const QString& value : row.details)
+            out << '\t' << value;
+        out << '\n';
+        return true;
+    });
 }
 
 // A "Process:" choice: the option, else what the droplet holds, else the window's default.
@@ -141,8 +132,12 @@ bool Run::ApplySets(CRenameDlg& panel, Registry& root, QString& error)
             root.WriteInt(name, number);
         } else {
             // The store reads texts up to this length; a longer one would read back as empty.
-            if (text.size() > kLongestText) {
-                error = QStringLiteral("\"%1\" takes at most %2 characters").arg(name).arg(kLongestText);
+            const qsizetype longest = it->maxLength > 0 ? std::min<qsizetype>(it->maxLength, kLongestText) : kLongestText;
+            if (text.size() > longest) {
+                error = QStringLiteral("\"%1\" takes at most %2 character%3")
+                            .arg(name)
+                            .arg(longest)
+                            .arg(longest == 1 ? QString() : QStringLiteral("s"));
                 return false;
             }
             root.WriteString(name, text);
@@ -154,17 +149,18 @@ bool Run::ApplySets(CRenameDlg& panel, Registry& root, QString& error)
 std::unique_ptr<CExecute> Run::WithProgress(std::unique_ptr<CExecute> action)
 {
     if (!ShowsProgress())
-        return std::make_unique<CProgressExecute>(std::move(action), nullptr);
+        return action;
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     QTextStream& err = io.err;
-    return std::make_unique<CProgressExecute>(std::move(action), [clock, &err](int items) {
+    action->onItemComputed = [clock, &err](int items) {
         if (clock->elapsed() < 200)
             return;
         clock->restart();
         err << "\rNmr: " << items << " items done";
         err.flush();
-    });
+    };
+    return action;
 }
 
 int Run::Execute()
@@ -177,7 +173,7 @@ int Run::Execute()
     QTemporaryDir privateHome;
     if (!privateHome.isValid())
         return BadUsage(QStringLiteral("cannot create a temporary folder: ") + privateHome.errorString());
-    Registry root(kRootName, privateHome.filePath(QStringLiteral("settings.sqlite")));
+    Registry root(StringTable::Text(StringId::RootName), privateHome.filePath(QStringLiteral("settings.sqlite")));
     const bool fromDroplet = !options.droplet.isEmpty();
     if (fromDroplet && !SeedFromDroplet(root))
         return StatusBadUsage;
@@ -200,6 +196,8 @@ int Run::Execute()
     panel->Load(root);
 
     std::unique_ptr<CExecute> action = panel->CreateExecute(files, folders, subfolders, confirm);
+    if (!action && !panel->CreateFailure().isEmpty())
+        return BadUsage(panel->CreateFailure());
     if (!action)
         return BadUsage(QStringLiteral("\"") + panel->GetActionName() +
                         QStringLiteral("\" lacks a value it needs; set it with --set"));
@@ -229,6 +227,12 @@ int Run::ExecuteChain(Registry& root, const ChainRunner::Options& flags, Termina
                                 .arg(options.droplet)
                                 .arg(step.step + 1)
                                 .arg(step.actionName));
+        // A list it could not read would leave the step renaming nothing without a word.
+        if (!step.failure.isEmpty())
+            return BadUsage(QStringLiteral("%1: step %2 (\"%3\"): %4")
+                                .arg(options.droplet)
+                                .arg(step.step + 1)
+                                .arg(step.actionName, step.failure));
         // The window leaves such a step out of its preview and its run alike.
         io.err << "Nmr: " << options.droplet << ": step " << step.step + 1 << " (\"" << step.actionName
                << "\") lacks a value it needs and is left out\n";

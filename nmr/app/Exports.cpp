@@ -38,7 +38,7 @@ private:
     std::unique_ptr<QCoreApplication> own;
 };
 
-QStringList ItemList(const char16_t* const* paths, int count)
+QStringList PathsOf(const char16_t* const* paths, int count)
 {
     QStringList items;
     if (count <= 0 || !paths)
@@ -80,7 +80,7 @@ extern "C" {
 
 void HandleRename(void* owner, void* /*unused*/, const char16_t* const* paths, int count)
 {
-    const QStringList items = ItemList(paths, count);
+    const QStringList items = PathsOf(paths, count);
     RunWindow([&] { return std::make_unique<CMainDlg>(items, static_cast<QWidget*>(owner)); });
     // The desktop this came from refreshed its folder tree with a posted F5 afterwards; file
     // managers here watch their folders and show new names by themselves, so nothing is sent.
@@ -95,7 +95,7 @@ void HandleDroplet(const char16_t* dropletPath)
 void HandleDropletRename(const char16_t* dropletPath, const char16_t* const* paths, int count)
 {
     const QString droplet = Text(dropletPath);
-    const QStringList items = ItemList(paths, count);
+    const QStringList items = PathsOf(paths, count);
     RunWindow([&] { return std::make_unique<CMainDlg>(droplet, items, nullptr); });
 }
 

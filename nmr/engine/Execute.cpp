@@ -5,6 +5,7 @@
 #include "engine/SortOrders.h"
 #include "platform/Attributes.h"
 #include "settings/Registry.h"
+#include "settings/StringTable.h"
 
 namespace {
 
@@ -63,14 +64,18 @@ void CExecute::PrepareConfirm(ConfirmRequest& request, const CFileDescriptor& so
     request.highlightText.clear();
     request.highlightStart = -1;
     request.highlightLength = 0;
-    request.fontFace = settings ? settings->Root().ReadString(QStringLiteral("font")) : QString();
+    request.fontFace = settings ? settings->Root().ReadString(StringId::Font) : QString();
+}
+
+void CExecute::Prepare(const DescriptorList&)
+{
 }
 
 void CExecute::Sort(DescriptorList& list)
 {
     if (sortOrder == -1)
         sortOrder = 0;
-    SortItems(list, sortOrder);
+    SortItems(list, sortOrder, random);
 }
 
 void CExecute::Preview(const QStringList& paths, DescriptorList& list, bool details)
@@ -111,6 +116,7 @@ void CExecute::RunList(DescriptorList& list, const QString& listFile)
     renameAll = 0;
     stopped = 0;
     ignoreIncomplete = 0;
+    Prepare(list);
     Sort(list);
     const ItemRefs contents = processSubfolders ? FolderContents(list) : ItemRefs();
 
@@ -172,25 +178,11 @@ CExecute::ItemRefs CExecute::CombinedList(DescriptorList& list, const ItemRefs& 
     return combined;
 }
 
-// Sort works on owning lists; these items belong to their folders, so they are lent to a list for
-// the sort and taken back whatever happens.
 void CExecute::SortRefs(ItemRefs& items)
 {
-    DescriptorList lent;
-    lent.reserve(items.size());
-    for (CFileDescriptor* item : items)
-        lent.emplace_back(item);
-    struct TakeBack {
-        DescriptorList& lent;
-        ItemRefs& items;
-        ~TakeBack()
-        {
-            items.clear();
-            for (auto& item : lent)
-                items.push_back(item.release());
-        }
-    } takeBack{lent, items};
-    Sort(lent);
+    if (sortOrder == -1)
+        sortOrder = 0;
+    SortItems(items, sortOrder, random);
 }
 
 void CExecute::WriteList(const QString& listFile, const ItemRefs& contents, const DescriptorList& list)

@@ -3,9 +3,11 @@
 #include "engine/FileDescriptor.h"
 #include "engine/RenameInteraction.h"
 #include "platform/MoveFile.h"
+#include "platform/Random.h"
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,7 +29,11 @@ public:
     virtual std::unique_ptr<CFileDescriptor> Transform(const CFileDescriptor& source) = 0;
     virtual void PrepareConfirm(ConfirmRequest& request, const CFileDescriptor& source,
                                 const CFileDescriptor& result);
-    virtual void Sort(DescriptorList& list);
+    // Called with the collected items (folder contents in their folders' children) before they
+    // are ordered and renamed: an action that reads something for every item can read it in bulk.
+    virtual void Prepare(const DescriptorList& list);
+    // Orders items by sortOrder (-1 counts as 0), with this run's own random generator.
+    void Sort(DescriptorList& list);
 
     // Stores proposed names in newName; collects into list when it is empty. Never moves anything.
     void Preview(const QStringList& paths, DescriptorList& list, bool copyDetails);
@@ -55,6 +61,8 @@ public:
     int sortWithinFolders;
     Registry* settings;
     int previewMode = 0;
+    // Told the number of items computed so far, after each one (progress of long runs).
+    std::function<void(int)> onItemComputed;
 
 protected:
     RenameInteraction& Interaction();
@@ -88,6 +96,8 @@ private:
     void RenameQueuedFolders(const CFolderQueue& folders);
 
     RenameInteraction* interaction = nullptr;
+    Platform::RandomEngine random = Platform::NewRunGenerator();
+    int itemsComputed = 0;
 };
 
 // One descriptor per path with EntireName, in order 0; reads nothing from disk.

@@ -15,7 +15,7 @@ PictureDateSource* installed = nullptr;
 
 PictureDateSource::~PictureDateSource() = default;
 
-void PictureDateSource::Prefetch(const DescriptorList&)
+void PictureDateSource::Prefetch(const std::vector<const CFileDescriptor*>&)
 {
 }
 

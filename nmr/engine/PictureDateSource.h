@@ -3,6 +3,7 @@
 #include "engine/FileDescriptor.h"
 
 #include <QtGlobal>
+#include <vector>
 
 // Where the picture-date orders (and the date action) learn when a picture was taken. The
 // metadata bridge installs its own source; until then every item has no metadata.
@@ -16,7 +17,7 @@ public:
     // value is not a valid calendar time.
     virtual qint64 GetPictureTakenDate(const CFileDescriptor& item) = 0;
     // Called before the dates of many items are asked, so a source can read them in batches.
-    virtual void Prefetch(const DescriptorList& items);
+    virtual void Prefetch(const std::vector<const CFileDescriptor*>& items);
 
     // The installed source; never null.
     static PictureDateSource& Current();

@@ -58,6 +58,8 @@ void CExecute::RenamePass(const ItemRefs& items)
 std::unique_ptr<CFileDescriptor> CExecute::ProposeResult(const CFileDescriptor& item)
 {
     std::unique_ptr<CFileDescriptor> result = Transform(item);
+    if (onItemComputed)
+        onItemComputed(++itemsComputed);
     // Exact comparison: a change of letter case alone is a rename.
     const bool unchanged = result && result->name == item.name;
     if (!result || stopped || (unchanged && !renameUnchanged && !previewMode))

@@ -28,7 +28,8 @@ char16_t FoldAsciiUpper(char16_t c)
 // One item with the key its order compares, read once. Items that are not keyed (no time, no
 // picture date, or a text-only order) compare by text alone.
 struct SortEntry {
-    std::unique_ptr<CFileDescriptor> item;
+    const CFileDescriptor* item;
+    std::size_t position; // in the list being sorted
     QString text;
     qint64 key = 0;
     bool keyed = false;
@@ -62,10 +63,9 @@ void DecorateWithPictureDate(SortEntry& entry)
     entry.key = date;
 }
 
-SortEntry Decorate(std::unique_ptr<CFileDescriptor> item, int order)
+SortEntry Decorate(const CFileDescriptor* item, std::size_t position, int order)
 {
-    SortEntry entry;
-    entry.item = std::move(item);
+    SortEntry entry{item, position, {}, 0, false};
     switch (order) {
     case SortNameNumberAsc:
     case SortNameNumberDesc:
@@ -162,24 +162,26 @@ QString MakeNumberSortKey(QStringView text)
     return key;
 }
 
-void SortItems(DescriptorList& list, int order)
+namespace {
+
+// The positions of items in their new order.
+std::vector<std::size_t> SortedPositions(const std::vector<const CFileDescriptor*>& items, int order,
+                                         Platform::RandomEngine& random)
 {
-    if (order == -1)
-        order = SortNameNumberAsc;
-    if (order < SortNameNumberAsc || order > SortRandom)
-        return;
+    std::vector<std::size_t> positions(items.size());
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        positions[i] = i;
     if (order == SortRandom) {
-        std::shuffle(list.begin(), list.end(), Platform::RandomGenerator());
-        return;
+        std::shuffle(positions.begin(), positions.end(), random);
+        return positions;
     }
 
     if (order == SortPictureDateAsc || order == SortPictureDateDesc)
-        PictureDateSource::Current().Prefetch(list);
+        PictureDateSource::Current().Prefetch(items);
     std::vector<SortEntry> entries;
-    entries.reserve(list.size());
-    for (auto& item : list)
-        entries.push_back(Decorate(std::move(item), order));
-    list.clear();
+    entries.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        entries.push_back(Decorate(items[i], i, order));
 
     const bool descending = IsDescending(order);
     const auto before = [descending](const SortEntry& a, const SortEntry& b) {
@@ -198,8 +200,49 @@ void SortItems(DescriptorList& list, int order)
     std::merge(std::make_move_iterator(entries.begin()), std::make_move_iterator(firstUnkeyed),
                std::make_move_iterator(firstUnkeyed), std::make_move_iterator(entries.end()),
                std::back_inserter(merged), before);
+    for (std::size_t i = 0; i < merged.size(); ++i)
+        positions[i] = merged[i].position;
+    return positions;
+}
 
-    list.reserve(merged.size());
-    for (SortEntry& entry : merged)
-        list.push_back(std::move(entry.item));
+bool LeavesOrderAlone(int order)
+{
+    return order < SortNameNumberAsc || order > SortRandom;
+}
+
+template <class List>
+void Reorder(List& items, int order, Platform::RandomEngine& random)
+{
+    if (order == -1)
+        order = SortNameNumberAsc;
+    if (LeavesOrderAlone(order))
+        return;
+    std::vector<const CFileDescriptor*> view;
+    view.reserve(items.size());
+    for (const auto& item : items)
+        view.push_back(&*item);
+    const std::vector<std::size_t> positions = SortedPositions(view, order, random);
+    List sorted;
+    sorted.reserve(items.size());
+    for (std::size_t position : positions)
+        sorted.push_back(std::move(items[position]));
+    items = std::move(sorted);
+}
+
+} // namespace
+
+void SortItems(DescriptorList& list, int order, Platform::RandomEngine& random)
+{
+    Reorder(list, order, random);
+}
+
+void SortItems(std::vector<CFileDescriptor*>& items, int order, Platform::RandomEngine& random)
+{
+    Reorder(items, order, random);
+}
+
+void SortItems(DescriptorList& list, int order)
+{
+    Platform::RandomEngine random = Platform::NewRunGenerator();
+    Reorder(list, order, random);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/FileDescriptor.h"
+#include "platform/Random.h"
 
 #include <QString>
 #include <QStringView>
+#include <vector>
 
 // The orders of the "Order:" list; -1 behaves as 0, values outside 0..10 leave the order alone.
 enum SortOrder : int {
@@ -25,7 +27,11 @@ enum SortOrder : int {
 // before sorting, so a file that changes meanwhile cannot make the order inconsistent. Items
 // without a time (status unreadable) or without a picture date sort by name among themselves and
 // are merged by name into the dated ones, which keep their date order. Random order shuffles with
-// Platform::RandomGenerator().
+// the run's own generator.
+void SortItems(DescriptorList& list, int order, Platform::RandomEngine& random);
+// The same for items owned elsewhere (a folder's children): only the pointers move.
+void SortItems(std::vector<CFileDescriptor*>& items, int order, Platform::RandomEngine& random);
+// With a generator of its own, drawn from the process's one.
 void SortItems(DescriptorList& list, int order);
 
 // Negative, zero or positive as a sorts before, with or after b: UTF-16 units one by one with

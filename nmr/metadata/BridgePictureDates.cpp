@@ -20,7 +20,7 @@ public:
         return tags ? tags->PictureTakenDate() : 0;
     }
 
-    void Prefetch(const DescriptorList& items) override { PrefetchMetadata(items); }
+    void Prefetch(const std::vector<const CFileDescriptor*>& items) override { PrefetchMetadata(items); }
 };
 
 } // namespace

@@ -24,3 +24,12 @@ void PrefetchMetadata(const DescriptorList& list)
     CollectFiles(list, paths);
     ExifToolBridge::Instance().Prefetch(paths);
 }
+
+void PrefetchMetadata(const std::vector<const CFileDescriptor*>& items)
+{
+    QStringList paths;
+    for (const CFileDescriptor* item : items)
+        if (!item->isFolder)
+            paths << item->fullPath;
+    ExifToolBridge::Instance().Prefetch(paths);
+}

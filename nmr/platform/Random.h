@@ -13,5 +13,8 @@ RandomEngine& RandomGenerator();
 void SeedRandom(std::uint32_t seed);
 // The current time in seconds, as each entry point does.
 void SeedRandomWithTime();
+// A generator for one run, seeded from the process's one: runs on different threads never share
+// a generator, and a seeded process still gives the same orders.
+RandomEngine NewRunGenerator();
 
 } // namespace Platform

@@ -1,6 +1,6 @@
 #include "settings/KeyName.h"
 
-#include "actions/framework/StringTable.h"
+#include "settings/StringTable.h"
 
 QString MakeKeyName(const QString& prefix, int stringId)
 {

@@ -1,6 +1,6 @@
 #include "settings/Registry.h"
 
-#include "actions/framework/StringTable.h"
+#include "settings/StringTable.h"
 #include "settings/SettingsDatabase.h"
 
 #include <QDir>
@@ -157,6 +157,12 @@ void Registry::StoreInt(const QString& valueName, int value)
 void Registry::StoreString(const QString& valueName, const QString& text)
 {
     database->WriteText(key, valueName, text);
+}
+
+void Registry::DeleteValue(const QString& valueName)
+{
+    database->DeleteValue(key, valueName);
+    dirty = true;
 }
 
 void Registry::Flush()

@@ -46,6 +46,8 @@ public:
     QString ReadString(int stringId) const;
     void WriteString(int stringId, const QString& text);
 
+    void DeleteValue(const QString& valueName);
+
     void Flush();
 
     void AddChild(Registry* child);

@@ -51,8 +51,9 @@ const char* const kSql[] = {
     "COMMIT",
     "ROLLBACK",
     "PRAGMA wal_checkpoint(FULL)",
+    "DELETE FROM entries WHERE key_id = ?1 AND name = ?2",
 };
-static_assert(std::size(kSql) == 11);
+static_assert(std::size(kSql) == 12);
 
 // Resets a statement and drops its bindings when a use of it ends, however it ends.
 class StatementUse {
@@ -188,6 +189,16 @@ void SettingsDatabase::DeleteKey(const QString& path)
     if (!remove)
         return;
     remove.Bind(1, path);
+    sqlite3_step(*remove);
+}
+
+void SettingsDatabase::DeleteValue(qint64 key, const QString& name)
+{
+    StatementUse remove(Prepared(RemoveValue));
+    if (!remove || key < 0)
+        return;
+    remove.Bind(1, key);
+    remove.Bind(2, name);
     sqlite3_step(*remove);
 }
 

@@ -38,6 +38,8 @@ public:
     void WriteInt(qint64 key, const QString& name, int value);
     void WriteText(qint64 key, const QString& name, const QString& text);
     std::vector<Registry::Value> Values(qint64 key);
+    // Nothing when the value does not exist.
+    void DeleteValue(qint64 key, const QString& name);
 
     void Flush();
 
@@ -67,6 +69,7 @@ private:
         Commit,
         Rollback,
         Checkpoint,
+        RemoveValue,
         StatementCount
     };
 

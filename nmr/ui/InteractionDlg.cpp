@@ -1,6 +1,6 @@
 #include "ui/InteractionDlg.h"
 
-#include "actions/framework/StringTable.h"
+#include "settings/StringTable.h"
 #include "settings/Registry.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawing/ControlTags.h"
+#include "actions/framework/ControlTags.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,12 +1,14 @@
 #include "ui/ListDlg.h"
 
-#include "drawing/ControlTags.h"
+#include "engine/PreviewRows.h"
 
-#include "actions/framework/StringTable.h"
-#include "drawing/FolderDialog.h"
+#include "actions/framework/ControlTags.h"
+
+#include "settings/StringTable.h"
+#include "ui/drawing/FolderDialog.h"
 #include "settings/Registry.h"
 #include "ui/FileListModel.h"
-#include "ui/MainDlg.h"
+#include "ui/WindowHost.h"
 #include "ui/OptionsSheet.h"
 
 #include <QCloseEvent>
@@ -43,40 +45,13 @@ QString NameOf(const QString& path)
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-// Appends the rows of one descriptor and, depth first, of its collected contents.
-bool AddRows(const CFileDescriptor& item, int data, bool showFiles, bool showFolders,
-             std::vector<FileListModel::Row>& rows, QMap<QString, QString>& nameToPath)
-{
-    if (static_cast<int>(rows.size()) >= CListDlg::MaxRows)
-        return false;
-    if ((item.isFolder && showFolders) || (!item.isFolder && showFiles)) {
-        FileListModel::Row row;
-        row.name = item.name;
-        if (item.newName != item.name)
-            row.changeTo = item.newName;
-        for (int i = 0; i < item.DetailCount(); ++i) {
-            const QString* value = item.DetailValue(i);
-            row.details << (value ? *value : QString());
-        }
-        row.data = data;
-        rows.push_back(std::move(row));
-        if (!nameToPath.contains(item.name))
-            nameToPath.insert(item.name, item.fullPath);
-    }
-    if (item.children)
-        for (const auto& child : *item.children)
-            if (!AddRows(*child, -1, showFiles, showFolders, rows, nameToPath))
-                return false;
-    return static_cast<int>(rows.size()) < CListDlg::MaxRows;
-}
-
 const QString LocatedInFolders = QStringLiteral(
     "Some files could not be added.\nYou cannot add files that are located in folders that are already in the "
     "list.\nThis would compromise the \"Process Subfolders\" feature.");
 
 } // namespace
 
-CListDlg::CListDlg(CMainDlg* mainWindow) : QWidget(mainWindow), owner(mainWindow)
+CListDlg::CListDlg(ListHost& host, QWidget* parent) : QWidget(parent), host(host), window(parent)
 {
     setProperty("controlId", static_cast<int>(TemplateDocked));
     setObjectName(QStringLiteral("listPanel"));
@@ -147,7 +122,7 @@ void CListDlg::BuildControls()
     detach->setAutoDefault(false);
     detach->hide();
     bar->addWidget(detach);
-    connect(detach, &QPushButton::clicked, owner, &CMainDlg::ToggleDetached);
+    connect(detach, &QPushButton::clicked, this, [this] { host.ToggleDetached(); });
     auto* perform = Drawing::Tagged(new QPushButton(QStringLiteral("Perform Renames"), bottomBar), PerformRenamesId);
     QFont bold = perform->font();
     bold.setWeight(QFont::Bold);
@@ -155,7 +130,7 @@ void CListDlg::BuildControls()
     perform->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(perform->text()) + 24);
     perform->setAutoDefault(false);
     bar->addWidget(perform);
-    connect(perform, &QPushButton::clicked, owner, &CMainDlg::PerformRenames);
+    connect(perform, &QPushButton::clicked, this, [this] { host.PerformRenames(); });
     layout->addWidget(bottomBar);
     AfterRowsChanged();
 }
@@ -195,9 +170,12 @@ void CListDlg::ShowItems(const DescriptorList& list, bool showFiles, bool showFo
             titles << list.front()->DetailTitles()[i];
     std::vector<FileListModel::Row> rows;
     rows.reserve(std::min<std::size_t>(list.size(), MaxRows));
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (!AddRows(*list[i], static_cast<int>(i), showFiles, showFolders, rows, nameToPath))
-            break;
+    ForEachPreviewRow(list, showFiles, showFolders, [&](const PreviewRow& row) {
+        rows.push_back({row.name, row.changeTo, row.details, row.topIndex});
+        if (!nameToPath.contains(row.name))
+            nameToPath.insert(row.name, row.item->fullPath);
+        return static_cast<int>(rows.size()) < MaxRows;
+    });
 
     const int oldColumns = model->columnCount();
     const int width0 = view->columnWidth(0);
@@ -218,7 +196,7 @@ void CListDlg::AfterRowsChanged()
     const bool any = model->rowCount() > 0;
     if (QAbstractButton* perform = Button(PerformRenamesId))
         perform->setEnabled(any);
-    owner->SetSaveListEnabled(any);
+    host.SetSaveListEnabled(any);
     LayoutColumns();
     UpdateRemoveState();
 }
@@ -249,7 +227,7 @@ void CListDlg::LayoutColumns()
     const int client = view->viewport()->width();
     if (!columnsSized && isVisible()) {
         columnsSized = true;
-        Registry& root = owner->SettingsRoot();
+        Registry& root = host.SettingsRoot();
         const int list1 = root.ReadInt(StringTable::Text(StringId::List1));
         if (list1 != -1) {
             view->setColumnWidth(0, list1);
@@ -282,7 +260,7 @@ void CListDlg::AddPaths(const QStringList& paths)
     bool anyRefused = false;
     bool anyAdded = false;
     for (const QString& path : paths) {
-        if (owner->AddPath(path))
+        if (host.AddPath(path))
             anyAdded = true;
         else
             anyRefused = true;
@@ -307,7 +285,7 @@ void CListDlg::AddFolder()
     const QString folder = chooseFolder ? chooseFolder(this, lastDirectory) : QString();
     if (folder.isEmpty())
         return;
-    if (owner->AddPath(folder)) {
+    if (host.AddPath(folder)) {
         lastDirectory = folder;
         Refresh();
     } else {
@@ -350,25 +328,25 @@ void CListDlg::Remove()
     const auto found = nameToPath.constFind(model->RowAt(selected.front().row()).name);
     if (found == nameToPath.constEnd())
         return;
-    owner->RemovePath(found.value());
+    host.RemovePath(found.value());
     Refresh();
 }
 
 void CListDlg::RemoveAll()
 {
-    owner->RemoveAllPaths();
+    host.RemoveAllPaths();
     Refresh();
 }
 
 void CListDlg::ShowOptions()
 {
-    COptionsSheet sheet(owner->SettingsRoot(), this);
+    COptionsSheet sheet(host.SettingsRoot(), this);
     sheet.exec();
 }
 
 void CListDlg::Refresh()
 {
-    owner->PostPanelChanged();
+    host.PostPanelChanged();
 }
 
 // ---- docked or detached ----
@@ -378,10 +356,10 @@ void CListDlg::SetDetached(bool detach)
     detached = detach;
     setProperty("controlId", static_cast<int>(detach ? TemplateDetached : TemplateDocked));
     if (detach) {
-        setParent(owner, Qt::Window);
+        setParent(window, Qt::Window);
         setWindowTitle(QStringLiteral("Nomora 5"));
     } else {
-        setParent(owner, Qt::Widget);
+        setParent(window, Qt::Widget);
     }
     Button(AddFilesId)->setText(detach ? QStringLiteral("Add Files to List...") : QStringLiteral("Add Files..."));
     Button(AddFolderId)->setText(detach ? QStringLiteral("Add Folder to List...") : QStringLiteral("Add Folder..."));
@@ -393,7 +371,7 @@ void CListDlg::closeEvent(QCloseEvent* event)
     // Closing the detached window docks it again; the rows stay.
     if (detached) {
         event->ignore();
-        owner->ToggleDetached();
+        host.ToggleDetached();
         return;
     }
     QWidget::closeEvent(event);

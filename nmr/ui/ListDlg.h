@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-class CMainDlg;
+class ListHost;
 class FileListModel;
 class QAbstractButton;
 class QFrame;
@@ -43,7 +43,7 @@ public:
     // Rows beyond this are not shown; every item is still renamed.
     static constexpr int MaxRows = 1000;
 
-    explicit CListDlg(CMainDlg* owner);
+    CListDlg(ListHost& host, QWidget* parent);
 
     // The rows of the paths themselves (no action, or before any preview); nothing can be removed.
     void ShowPaths(const QStringList& paths);
@@ -90,7 +90,8 @@ private:
     void AddPaths(const QStringList& paths);
     void Refresh();
 
-    CMainDlg* owner;
+    ListHost& host;
+    QWidget* window; // docked in it, or owned by it when detached
     FileListModel* model = nullptr;
     QTreeView* view = nullptr;
     QFrame* bottomBar = nullptr;

@@ -1,10 +1,10 @@
 #include "ui/MultiStepDlg.h"
 
-#include "drawing/ControlTags.h"
+#include "actions/framework/ControlTags.h"
 
-#include "actions/framework/StringTable.h"
+#include "settings/StringTable.h"
 #include "settings/Registry.h"
-#include "ui/MainDlg.h"
+#include "ui/WindowHost.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -29,7 +29,7 @@ QFrame* EtchedLine(QWidget* parent)
 
 } // namespace
 
-CMultiStepDlg::CMultiStepDlg(CMainDlg* mainWindow) : QWidget(mainWindow), owner(mainWindow)
+CMultiStepDlg::CMultiStepDlg(StepHost& host, QWidget* parent) : QWidget(parent), host(host)
 {
     setProperty("controlId", static_cast<int>(TemplateId));
     setObjectName(QStringLiteral("multiStepPanel"));
@@ -124,13 +124,18 @@ Registry* CMultiStepDlg::CurrentStep() const
 void CMultiStepDlg::RefreshSteps()
 {
     const int remembered = std::max(SelectedRow(), 0);
-    Registry& root = owner->SettingsRoot();
+    Registry& root = host.SettingsRoot();
     {
         const bool wasQuiet = std::exchange(quiet, true);
         list->clear();
         for (int i = 0; i < root.ChildCount(); ++i) {
             Registry* step = root.Child(i);
-            auto* item = new QTreeWidgetItem(list, {step->ReadString(StringId::LastSelection)});
+            const QString name = step->ReadString(StringId::LastSelection);
+            // A step of an action this build lacks keeps its name and values; it takes no part.
+            const bool known = host.HasAction(name);
+            auto* item = new QTreeWidgetItem(list, {known ? name : name + QStringLiteral(" (not available)")});
+            if (!known)
+                item->setForeground(0, list->palette().brush(QPalette::Disabled, QPalette::Text));
             item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(step)));
         }
         quiet = wasQuiet;
@@ -154,7 +159,7 @@ void CMultiStepDlg::SelectQuietly(int row)
 void CMultiStepDlg::UpdateButtons()
 {
     const int row = SelectedRow();
-    removeButton->setEnabled(owner->SettingsRoot().ChildCount() >= 2);
+    removeButton->setEnabled(host.SettingsRoot().ChildCount() >= 2);
     upButton->setEnabled(row > 0);
     downButton->setEnabled(row >= 0 && row < RowCount() - 1);
 }
@@ -177,8 +182,8 @@ void CMultiStepDlg::OnSelectionChanged(const QItemSelection& selected, const QIt
     UpdateButtons();
     if (!left.isEmpty())
         if (Registry* step = NodeOf(list->topLevelItem(left.constFirst().row())))
-            owner->SaveCurrentPanel(*step);
-    owner->ShowCurrentStep();
+            host.SaveCurrentPanel(*step);
+    host.ShowCurrentStep();
 }
 
 // ---- commands ----
@@ -186,21 +191,21 @@ void CMultiStepDlg::OnSelectionChanged(const QItemSelection& selected, const QIt
 void CMultiStepDlg::BeforeChange()
 {
     if (Registry* step = CurrentStep())
-        owner->SaveCurrentPanel(*step);
+        host.SaveCurrentPanel(*step);
 }
 
 void CMultiStepDlg::AfterChange()
 {
     UpdateButtons();
-    owner->ShowCurrentStep();
+    host.ShowCurrentStep();
 }
 
 // The new step duplicates the selected one, action included.
 void CMultiStepDlg::AddStep()
 {
     BeforeChange();
-    Registry& root = owner->SettingsRoot();
-    Registry& source = owner->CurrentSettings();
+    Registry& root = host.SettingsRoot();
+    Registry& source = host.CurrentSettings();
     auto* step = new Registry(&root, QString::number(root.ChildCount())); // owned by the root
     source.CopyValuesTo(*step);
     RefreshSteps();
@@ -212,7 +217,7 @@ void CMultiStepDlg::AddStep()
 void CMultiStepDlg::RemoveStep()
 {
     const int row = SelectedRow();
-    Registry& root = owner->SettingsRoot();
+    Registry& root = host.SettingsRoot();
     if (row < 0 || root.ChildCount() < 2)
         return;
     // The removed step's parameters go with it; nothing is saved into the step that takes its row.
@@ -228,7 +233,7 @@ void CMultiStepDlg::MoveStepUp()
     if (row <= 0)
         return;
     BeforeChange();
-    owner->SettingsRoot().MoveChildUp(StepAt(row));
+    host.SettingsRoot().MoveChildUp(StepAt(row));
     SelectQuietly(row - 1);
     RefreshSteps();
     AfterChange();
@@ -240,7 +245,7 @@ void CMultiStepDlg::MoveStepDown()
     if (row < 0 || row >= RowCount() - 1)
         return;
     BeforeChange();
-    owner->SettingsRoot().MoveChildDown(StepAt(row));
+    host.SettingsRoot().MoveChildDown(StepAt(row));
     SelectQuietly(row + 1);
     RefreshSteps();
     AfterChange();

@@ -3,7 +3,7 @@
 #include <QItemSelection>
 #include <QWidget>
 
-class CMainDlg;
+class StepHost;
 class QAbstractButton;
 class QPushButton;
 class QTreeWidget;
@@ -31,7 +31,7 @@ public:
     static constexpr int TemplateWidthUnits = 127;
     static constexpr int TemplateHeightUnits = 225;
 
-    explicit CMultiStepDlg(CMainDlg* owner);
+    CMultiStepDlg(StepHost& host, QWidget* parent);
 
     // Refills the list from the root's children, keeping the selected row index (0 when none).
     void RefreshSteps();
@@ -64,7 +64,7 @@ private:
     void AfterChange();
     static Registry* NodeOf(const QTreeWidgetItem* item);
 
-    CMainDlg* owner;
+    StepHost& host;
     QTreeWidget* list = nullptr;
     QPushButton* addButton = nullptr;
     QPushButton* removeButton = nullptr;

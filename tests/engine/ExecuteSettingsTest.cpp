@@ -1,6 +1,6 @@
 // The parts of a run that read and write the settings store, the list file and the plain list.
 #include "engine/FolderQueue.h"
-#include "engine/ScriptedInteraction.h"
+#include "support/ScriptedInteraction.h"
 #include "settings/Registry.h"
 #include "TestExecute.h"
 

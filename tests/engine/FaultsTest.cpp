@@ -1,5 +1,5 @@
 // Bad input and faults during a run: each is reported through the interaction and the run goes on.
-#include "engine/ScriptedInteraction.h"
+#include "support/ScriptedInteraction.h"
 #include "TestExecute.h"
 
 #include "support/QtPrinters.h"

@@ -1,4 +1,4 @@
-#include "engine/ScriptedInteraction.h"
+#include "support/ScriptedInteraction.h"
 #include "TestExecute.h"
 
 #include "support/QtPrinters.h"

@@ -1,7 +1,7 @@
 // Droplets with multi-step chains: written by the rename window, run again by the window and by
 // `Nmr --run`, which must give the same names.
 #include "NmrProcess.h"
-#include "engine/ScriptedInteraction.h"
+#include "support/ScriptedInteraction.h"
 #include "settings/Registry.h"
 #include "support/QtPrinters.h"
 #include "support/TempTree.h"

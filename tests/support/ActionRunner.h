@@ -1,7 +1,7 @@
 #pragma once
 
 #include "actions/framework/Catalogue.h"
-#include "engine/ScriptedInteraction.h"
+#include "support/ScriptedInteraction.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,8 @@
 #include "support/SettingsNodes.h"
 
 #include "actions/framework/ActionTable.h"
+#include "actions/framework/RenameDlg.h"
+#include "support/NodeValues.h"
 
 #include <gtest/gtest.h>
 
@@ -35,4 +37,11 @@ void SettingsNodes::Write(Registry& node, const QString& prefix, const std::vect
         else
             node.WriteString(name, QString::fromUtf8(std::get<const char*>(v.value)));
     }
+}
+
+QStringList SettingsNodes::DefaultsWrittenBy(CRenameDlg& panel)
+{
+    auto node = NewNode();
+    panel.Load(*node);
+    return NodeValues(*node);
 }

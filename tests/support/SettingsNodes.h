@@ -3,6 +3,7 @@
 #include "settings/Registry.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 #include <variant>
@@ -13,6 +14,8 @@ struct Stored {
     const char* name;
     std::variant<int, const char*> value;
 };
+
+class CRenameDlg;
 
 // Fresh settings nodes in one private temporary database, and an action's values written into them.
 class SettingsNodes {
@@ -26,6 +29,9 @@ public:
     // The prefix of the action's value names ("ReplaceAtEnd_"); empty for an unknown action.
     static QString Prefix(const QString& action);
     static void Write(Registry& node, const QString& prefix, const std::vector<Stored>& values);
+
+    // Loads the panel on a fresh node and returns what it wrote there (NodeValues).
+    QStringList DefaultsWrittenBy(CRenameDlg& panel);
 
 private:
     QTemporaryDir store;

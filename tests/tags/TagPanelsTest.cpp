@@ -4,7 +4,7 @@
 #include "actions/tags/MusicTagsDlg.h"
 #include "actions/tags/PatternEdit.h"
 #include "actions/tags/RenameUsingTagsChildDlg.h"
-#include "drawing/ControlTags.h"
+#include "actions/framework/ControlTags.h"
 #include "engine/Execute.h"
 #include "support/SettingsNodes.h"
 

@@ -5,7 +5,7 @@
 #include "actions/framework/ActionTable.h"
 #include "actions/framework/Catalogue.h"
 #include "actions/framework/RenameDlg.h"
-#include "engine/ScriptedInteraction.h"
+#include "support/ScriptedInteraction.h"
 #include "settings/Registry.h"
 #include "support/TempTree.h"
 #include "support/TreePaths.h"

@@ -3,7 +3,7 @@
 
 #include "ListColumn.h"
 #include "actions/framework/RenameDlg.h"
-#include "engine/ScriptedInteraction.h"
+#include "support/ScriptedInteraction.h"
 #include "settings/Registry.h"
 #include "support/QtPrinters.h"
 #include "support/TempTree.h"

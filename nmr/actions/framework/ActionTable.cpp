@@ -1,6 +1,6 @@
 #include "actions/framework/ActionTable.h"
 
-#include "actions/framework/StringTable.h"
+#include "settings/StringTable.h"
 
 #include <array>
 

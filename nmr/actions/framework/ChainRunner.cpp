@@ -2,7 +2,7 @@
 
 #include "actions/framework/Catalogue.h"
 #include "actions/framework/RenameDlg.h"
-#include "actions/framework/StringTable.h"
+#include "settings/StringTable.h"
 #include "engine/Execute.h"
 #include "settings/Registry.h"
 
@@ -14,14 +14,14 @@ ChainRunner::ChainRunner(Registry& root, const Catalogue& catalogue, const Optio
         const QString name = node.ReadString(StringId::LastSelection);
         CRenameDlg* panel = catalogue.FindActionByName(name);
         if (!panel) {
-            leftOut.push_back({i, name, true});
+            leftOut.push_back({i, name, true, QString()});
             continue;
         }
         panel->Load(node);
         std::unique_ptr<CExecute> action = panel->CreateExecute(options.processFiles, options.processFolders,
                                                                 options.processSubfolders, options.confirm);
         if (!action) {
-            leftOut.push_back({i, name, false});
+            leftOut.push_back({i, name, false, panel->CreateFailure()});
             continue;
         }
         action->SetInteraction(interaction);

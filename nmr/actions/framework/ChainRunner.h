@@ -34,6 +34,7 @@ public:
         int step = 0;          // index of the child
         QString actionName;    // its "lastSelection"
         bool unknownAction = false; // no panel has that name (else the panel built no object)
+        QString failure;            // the panel's CreateFailure: why it could not build one
     };
 
     using Wrapper = std::function<std::unique_ptr<CExecute>(std::unique_ptr<CExecute>)>;

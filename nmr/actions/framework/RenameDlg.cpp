@@ -1,10 +1,10 @@
 #include "actions/framework/RenameDlg.h"
 
-#include "drawing/ControlTags.h"
+#include "actions/framework/ControlTags.h"
 
 #include "actions/framework/ActionTable.h"
 #include "actions/framework/PanelOwner.h"
-#include "actions/framework/StringTable.h"
+#include "settings/StringTable.h"
 #include "engine/Execute.h"
 #include "engine/RenameKind.h"
 #include "settings/KeyName.h"
@@ -142,6 +142,12 @@ CRenameDlg::Declaration& CRenameDlg::Declaration::NoInit()
     return *this;
 }
 
+CRenameDlg::Declaration& CRenameDlg::Declaration::MaxLength(int characters)
+{
+    panel.parameters[index].maxLength = characters;
+    return *this;
+}
+
 CRenameDlg::Declaration CRenameDlg::Int(const ValueName& name, int& member, int defaultValue)
 {
     Parameter parameter;
@@ -220,10 +226,13 @@ void CRenameDlg::Load(Registry& node)
     renameKind = NormalizeRenameKind(node.ReadInt(ValueNameOf(StringId::RenameKind)));
     for (const Parameter& parameter : parameters) {
         const QString name = parameter.name.Resolve(keyPrefix);
-        if (parameter.isInt)
+        if (parameter.isInt) {
             *parameter.intMember = node.ReadInt(name);
-        else
+        } else {
             *parameter.stringMember = node.ReadString(name);
+            if (parameter.maxLength > 0 && parameter.stringMember->size() > parameter.maxLength)
+                *parameter.stringMember = parameter.stringDefault;
+        }
     }
 }
 
@@ -231,7 +240,7 @@ std::vector<CRenameDlg::DeclaredValue> CRenameDlg::DeclaredValues() const
 {
     std::vector<DeclaredValue> values{{ValueNameOf(StringId::RenameKind), true}};
     for (const Parameter& parameter : parameters)
-        values.push_back({parameter.name.Resolve(keyPrefix), parameter.isInt});
+        values.push_back({parameter.name.Resolve(keyPrefix), parameter.isInt, parameter.maxLength});
     return values;
 }
 
@@ -285,8 +294,11 @@ QWidget* CRenameDlg::EnsureCreated(QWidget* parent)
     ConnectNotifications(changeCombo);
     for (const Parameter& parameter : parameters)
         for (int id : parameter.controlIds)
-            if (QWidget* control = Control(id))
+            if (QWidget* control = Control(id)) {
                 ConnectNotifications(control);
+                if (auto* edit = qobject_cast<QLineEdit*>(control); edit && parameter.maxLength > 0)
+                    edit->setMaxLength(parameter.maxLength);
+            }
     return panel;
 }
 

@@ -27,7 +27,8 @@
 // Literal("...") is a whole name. Options on a declaration: Control(id) binds the control whose
 // "controlId" property is id (an edit, one-line or plain-text, shows a string, a combo box its item index, a check box or
 // radio button a 0/1 flag); Radios({1024, 1027}) binds a group whose value is the id of the
-// chosen button; NoInit() leaves a missing value missing on Load. PrefixedLastSelection() in the
+// chosen button; NoInit() leaves a missing value missing on Load; MaxLength(n) limits a text's
+// edit to n characters, and Load refuses a longer stored text (the default takes its place). PrefixedLastSelection() in the
 // constructor makes CreateExecute also write keyPrefix + "lastSelection".
 //
 // A panel needing more overrides Load or CreateExecute and calls the base first, or
@@ -75,12 +76,17 @@ public:
     // Binds the node, writes every missing value with its default, reads the parameters.
     virtual void Load(Registry& node);
     virtual int GetCategory() const;
+    // Why the last CreateExecute built no algorithm object although no value was missing: a file
+    // the values name could not be read and no window showed it. Empty otherwise. A run without
+    // a window stops with this message.
+    virtual QString CreateFailure() const { return QString(); }
 
     // Every value Load reads: its name in the node and whether it is an integer ("Change:" first,
     // then the declared parameters). Command-line runs set values by these names.
     struct DeclaredValue {
         QString name;
         bool isInt = true;
+        int maxLength = 0; // of a text; 0: only the store's own limit
     };
     std::vector<DeclaredValue> DeclaredValues() const;
 
@@ -140,6 +146,7 @@ protected:
         Declaration& Control(int controlId);
         Declaration& Radios(std::initializer_list<int> controlIds);
         Declaration& NoInit();
+        Declaration& MaxLength(int characters);
 
     private:
         friend class CRenameDlg;
@@ -186,6 +193,7 @@ private:
         std::vector<int> controlIds;
         bool radioGroup = false;
         bool init = true;
+        int maxLength = 0;
     };
 
     void ConnectNotifications(QWidget* control);

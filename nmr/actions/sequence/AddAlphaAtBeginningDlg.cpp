@@ -1,6 +1,6 @@
 #include "actions/sequence/AddAlphaAtBeginningDlg.h"
 
-#include "actions/framework/StringTable.h"
+#include "settings/StringTable.h"
 #include "actions/sequence/AddAlphaAtBeginningExecute.h"
 
 // A missing "sort" is not written and reads as order 0.

@@ -1,6 +1,6 @@
 #include "actions/sequence/AddAlphaAtEndDlg.h"
 
-#include "actions/framework/StringTable.h"
+#include "settings/StringTable.h"
 #include "actions/sequence/AddAlphaAtEndExecute.h"
 
 CAddAlphaAtEndDlg::CAddAlphaAtEndDlg() : CSequenceDlg(85, Counting::Letters, 0)

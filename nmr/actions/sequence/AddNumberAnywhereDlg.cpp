@@ -1,6 +1,6 @@
 #include "actions/sequence/AddNumberAnywhereDlg.h"
 
-#include "actions/framework/StringTable.h"
+#include "settings/StringTable.h"
 #include "actions/sequence/AddNumberAnywhereExecute.h"
 #include "actions/text/TextPosition.h"
 

@@ -1,6 +1,6 @@
 #include "actions/sequence/ProduceAlphabeticalListDlg.h"
 
-#include "actions/framework/StringTable.h"
+#include "settings/StringTable.h"
 #include "actions/sequence/ProduceAlphabeticalListExecute.h"
 #include "engine/SortOrders.h"
 

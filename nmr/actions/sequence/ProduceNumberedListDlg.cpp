@@ -1,6 +1,6 @@
 #include "actions/sequence/ProduceNumberedListDlg.h"
 
-#include "actions/framework/StringTable.h"
+#include "settings/StringTable.h"
 #include "actions/sequence/ProduceNumberedListExecute.h"
 #include "settings/Registry.h"
 

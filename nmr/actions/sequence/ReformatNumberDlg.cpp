@@ -1,6 +1,6 @@
 #include "actions/sequence/ReformatNumberDlg.h"
 
-#include "actions/framework/StringTable.h"
+#include "settings/StringTable.h"
 #include "actions/sequence/ReformatNumberExecute.h"
 
 CReformatNumberDlg::CReformatNumberDlg() : CSequenceDlg(25, Counting::Digits, 1)

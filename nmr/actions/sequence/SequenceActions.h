@@ -2,5 +2,5 @@
 
 class PanelFactories;
 
-// Sequence number and letter actions.
+// Sequence number and letter actions, the date and folder-name actions and "Rename from file list".
 void RegisterSequenceActions(PanelFactories& factories);

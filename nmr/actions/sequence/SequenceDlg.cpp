@@ -1,6 +1,6 @@
 #include "actions/sequence/SequenceDlg.h"
 
-#include "actions/framework/StringTable.h"
+#include "settings/StringTable.h"
 #include "actions/sequence/LetterNumbers.h"
 #include "actions/text/WholeTextFocus.h"
 

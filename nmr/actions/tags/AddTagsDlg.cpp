@@ -2,7 +2,7 @@
 
 #include "actions/tags/PatternEdit.h"
 #include "actions/tags/RenameUsingTagsChildDlg.h"
-#include "drawing/ControlTags.h"
+#include "actions/framework/ControlTags.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "actions/tags/MusicTagsDlg.h"
 
-#include "actions/framework/StringTable.h"
-#include "actions/tags/HelpPage.h"
+#include "settings/StringTable.h"
+#include "actions/tags/TagsManual.h"
 #include "actions/text/WholeTextFocus.h"
 #include "engine/Execute.h"
 
@@ -97,7 +97,7 @@ void CMusicTagsDlg::CreateControls()
     auto* help = Button(Control::Help, QStringLiteral("?"));
     help->setFixedWidth(help->sizeHint().height());
     help->setToolTip(QStringLiteral("Placeholders and patterns"));
-    QObject::connect(help, &QPushButton::clicked, this, [] { HelpPage::Open(QStringLiteral("tags")); });
+    QObject::connect(help, &QPushButton::clicked, this, [] { TagsManual::Open(); });
     auto* top = new QWidget(Widget());
     auto* topLayout = new QHBoxLayout(top);
     topLayout->setContentsMargins(0, 0, 0, 0);

@@ -1,7 +1,7 @@
 #include "actions/tags/RenameUsingTagsChildDlg.h"
 
 #include "actions/tags/ImagePattern.h"
-#include "drawing/ControlTags.h"
+#include "actions/framework/ControlTags.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -9,10 +9,9 @@ CTagsExecute::CTagsExecute(const ExecuteOptions& options)
 {
 }
 
-void CTagsExecute::Sort(DescriptorList& list)
+void CTagsExecute::Prepare(const DescriptorList& list)
 {
     PrefetchMetadata(list);
-    CExecute::Sort(list);
 }
 
 const TagList* CTagsExecute::TagsOf(const CFileDescriptor& item)

@@ -11,7 +11,7 @@ class CTagsExecute : public CExecute {
 public:
     explicit CTagsExecute(const ExecuteOptions& options);
 
-    void Sort(DescriptorList& list) override;
+    void Prepare(const DescriptorList& list) override;
 
 protected:
     // Null when the item has no metadata (unsupported type, exiftool not running).

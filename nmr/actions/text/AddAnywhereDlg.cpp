@@ -1,6 +1,6 @@
 #include "actions/text/AddAnywhereDlg.h"
 
-#include "actions/framework/StringTable.h"
+#include "settings/StringTable.h"
 #include "actions/text/AddAnywhereExecute.h"
 #include "actions/text/ControlRows.h"
 #include "actions/text/TextPosition.h"

@@ -1,6 +1,6 @@
 #include "actions/text/AddAtBeginningDlg.h"
 
-#include "actions/framework/StringTable.h"
+#include "settings/StringTable.h"
 #include "actions/text/AddAtBeginningExecute.h"
 #include "actions/text/WholeTextFocus.h"
 

@@ -1,6 +1,6 @@
 #include "actions/text/AddAtEndDlg.h"
 
-#include "actions/framework/StringTable.h"
+#include "settings/StringTable.h"
 #include "actions/text/AddAtEndExecute.h"
 #include "actions/text/WholeTextFocus.h"
 

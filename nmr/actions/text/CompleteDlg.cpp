@@ -1,6 +1,6 @@
 #include "actions/text/CompleteDlg.h"
 
-#include "actions/framework/StringTable.h"
+#include "settings/StringTable.h"
 #include "actions/text/CompleteExecute.h"
 #include "actions/text/WholeTextFocus.h"
 

@@ -1,6 +1,6 @@
 #include "actions/text/ManuallyDlg.h"
 
-#include "actions/framework/StringTable.h"
+#include "settings/StringTable.h"
 #include "actions/text/ManuallyExecute.h"
 #include "actions/text/WholeTextFocus.h"
 

@@ -1,6 +1,6 @@
 #include "actions/text/PropercaseDlg.h"
 
-#include "actions/framework/StringTable.h"
+#include "settings/StringTable.h"
 #include "actions/text/PropercaseExecute.h"
 
 #include <QComboBox>

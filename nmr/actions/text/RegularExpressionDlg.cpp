@@ -1,6 +1,6 @@
 #include "actions/text/RegularExpressionDlg.h"
 
-#include "actions/framework/StringTable.h"
+#include "settings/StringTable.h"
 #include "actions/text/ReplaceRegularExpressionExecute.h"
 #include "actions/text/WholeTextFocus.h"
 

@@ -1,6 +1,6 @@
 #include "actions/text/RemoveAnywhereDlg.h"
 
-#include "actions/framework/StringTable.h"
+#include "settings/StringTable.h"
 #include "actions/text/ControlRows.h"
 #include "actions/text/RemoveAnywhereExecute.h"
 #include "actions/text/TextPosition.h"

@@ -1,6 +1,6 @@
 #include "actions/text/RemoveAtBeginningDlg.h"
 
-#include "actions/framework/StringTable.h"
+#include "settings/StringTable.h"
 #include "actions/text/RemoveAtBeginningExecute.h"
 #include "actions/text/TextPosition.h"
 #include "actions/text/WholeTextFocus.h"

@@ -1,6 +1,6 @@
 #include "actions/text/RemoveAtEndDlg.h"
 
-#include "actions/framework/StringTable.h"
+#include "settings/StringTable.h"
 #include "actions/text/RemoveAtEndExecute.h"
 #include "actions/text/TextPosition.h"
 #include "actions/text/WholeTextFocus.h"

@@ -1,6 +1,6 @@
 #include "actions/text/RenameTitleCase2Dlg.h"
 
-#include "actions/framework/StringTable.h"
+#include "settings/StringTable.h"
 #include "actions/text/TitleCaseExecute2.h"
 
 #include <QWidget>

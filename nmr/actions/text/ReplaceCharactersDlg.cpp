@@ -1,6 +1,6 @@
 #include "actions/text/ReplaceCharactersDlg.h"
 
-#include "actions/framework/StringTable.h"
+#include "settings/StringTable.h"
 #include "actions/text/ReplaceCharactersExecute.h"
 #include "actions/text/WholeTextFocus.h"
 

@@ -1,6 +1,6 @@
 #include "actions/text/TruncateToDlg.h"
 
-#include "actions/framework/StringTable.h"
+#include "settings/StringTable.h"
 #include "actions/text/TextPosition.h"
 #include "actions/text/TruncateToExecute.h"
 #include "actions/text/WholeTextFocus.h"

@@ -1,0 +1,15 @@
+#include "actions/sequence/AddFolderAtBeginningExecute.h"
+
+#include "actions/sequence/FolderName.h"
+
+CAddFolderAtBeginningExecute::CAddFolderAtBeginningExecute(const ExecuteOptions& options, int spaceFlag)
+    : CExecute(options.processFiles, options.processFolders, options.processSubfolders, options.confirm,
+               options.renameKind, -1, 0, options.settings),
+      space(spaceFlag)
+{
+}
+
+std::unique_ptr<CFileDescriptor> CAddFolderAtBeginningExecute::Transform(const CFileDescriptor& source)
+{
+    return AddFolderName(source, renameKind, space, true);
+}

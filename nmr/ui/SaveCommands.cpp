@@ -1,0 +1,49 @@
+#include "ui/SaveCommands.h"
+
+#include "engine/Execute.h"
+#include "settings/Droplet.h"
+#include "ui/DropletDlg.h"
+#include "ui/ItemList.h"
+#include "ui/MessageBoxErrorReporter.h"
+
+SaveCommands::SaveCommands(QWidget& window, Registry& root, const ItemList& items, const QString& dropletPath,
+                           const ChooseSavePath& choose, Prepare prepare)
+    : window(window), root(root), items(items), dropletPath(dropletPath), choose(choose), prepare(std::move(prepare))
+{
+}
+
+QString SaveCommands::AskSavePath(const QString& filter, const QString& suffix)
+{
+    return choose ? choose(&window, QStringLiteral("Save As"), lastSavePath, filter, suffix) : QString();
+}
+
+void SaveCommands::SaveFileList()
+{
+    std::unique_ptr<CExecute> built = prepare(true);
+    if (!built)
+        return;
+    const QString path = AskSavePath(QStringLiteral("Text (*.txt)"), QStringLiteral("txt"));
+    if (path.isEmpty())
+        return;
+    lastSavePath = path;
+    built->Execute(items.Paths(), path);
+}
+
+void SaveCommands::CreateDroplet()
+{
+    if (!prepare(false))
+        return;
+    QString path = dropletPath;
+    if (path.isEmpty()) {
+        CDropletDlg explanation(&window);
+        if (explanation.exec() != CDropletDlg::OkId)
+            return;
+        path = AskSavePath(QStringLiteral("Droplet (*.dpt)"), QStringLiteral("dpt"));
+        if (path.isEmpty())
+            return;
+    }
+    lastSavePath = path;
+    prepare(true); // stores the window state with the droplet
+    MessageBoxErrorReporter errors(&window);
+    WriteDroplet(root, path, errors);
+}

@@ -1,0 +1,95 @@
+#include "ui/WindowGeometry.h"
+
+#include "ui/ListDlg.h"
+#include "ui/MultiStepDlg.h"
+#include "ui/WindowState.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int DetachedListWidth = 420;
+
+} // namespace
+
+WindowGeometry::WindowGeometry(QDialog& window, QHBoxLayout& outer, QWidget& leftColumn, CListDlg& list,
+                               CMultiStepDlg& steps, WindowState& state, Registry& root)
+    : window(window), outer(outer), leftColumn(leftColumn), list(list), steps(steps), state(state), root(root)
+{
+}
+
+void WindowGeometry::ShowSteps(bool shown, bool grow)
+{
+    if (steps.isHidden() != shown)
+        return;
+    const QRect before = window.geometry();
+    const int strip = steps.StripWidth();
+    steps.setVisible(shown);
+    outer.activate(); // the minimum width follows the panel
+    if (!grow)
+        return;
+    QRect after = before;
+    after.setLeft(before.left() + (shown ? -strip : strip));
+    // Near the left edge of the screen the window keeps its frame on the screen and grows to the
+    // right instead.
+    if (shown && window.screen()) {
+        const int frameLeft = before.left() - window.frameGeometry().left();
+        const int leftmost = window.screen()->availableGeometry().left() + frameLeft;
+        if (after.left() < leftmost)
+            after.moveLeft(std::min(leftmost, before.left()));
+    }
+    window.setGeometry(after);
+}
+
+void WindowGeometry::ApplyDetached()
+{
+    if (state.listDetached) {
+        outer.removeWidget(&list);
+        list.SetDetached(true);
+    } else {
+        list.SetDetached(false);
+        outer.addWidget(&list, 1);
+        list.show();
+    }
+}
+
+void WindowGeometry::ToggleDetached()
+{
+    if (state.listDetached) {
+        RememberList();
+        state.SaveList(root);
+    }
+    state.listDetached = !state.listDetached;
+    ApplyDetached();
+    const int strip = steps.isHidden() ? 0 : steps.StripWidth();
+    if (state.listDetached) {
+        window.resize(leftColumn.width() + strip, window.height());
+        PlaceDetachedList();
+    } else {
+        window.resize(WindowState::DefaultWidth + strip, window.height());
+    }
+}
+
+void WindowGeometry::PlaceDetachedList()
+{
+    if (!state.listDetached)
+        return;
+    if (state.list.x() == -1) {
+        list.setGeometry(window.frameGeometry().right() + 1, window.y(), DetachedListWidth, window.height());
+    } else if (state.list.x() != -2) {
+        list.setGeometry(state.list);
+        state.list.moveLeft(-2);
+        state.SaveList(root);
+    }
+    list.show();
+}
+
+void WindowGeometry::RememberList()
+{
+    if (state.listDetached)
+        state.list = list.geometry();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+class CListDlg;
+class CMultiStepDlg;
+class QDialog;
+class QHBoxLayout;
+class QWidget;
+class Registry;
+struct WindowState;
+
+// Where the rename window's parts sit: the step strip at its left while steps are shown, and the
+// file list docked at its right or in a window of its own. The detached list's client area is
+// what is stored and restored, so the list comes back exactly where it was.
+class WindowGeometry {
+public:
+    WindowGeometry(QDialog& window, QHBoxLayout& outer, QWidget& leftColumn, CListDlg& list,
+                   CMultiStepDlg& steps, WindowState& state, Registry& root);
+
+    // Shows the step strip exactly while shown is set; with grow, the window grows to the left
+    // by the strip's width (or gives that strip back).
+    void ShowSteps(bool shown, bool grow);
+    // Docks or detaches the list as the state says.
+    void ApplyDetached();
+    void ToggleDetached();
+    // Puts the detached list where it was stored (once), or beside the window.
+    void PlaceDetachedList();
+    // Copies the detached list's client area into the state.
+    void RememberList();
+
+private:
+    QDialog& window;
+    QHBoxLayout& outer;
+    QWidget& leftColumn;
+    CListDlg& list;
+    CMultiStepDlg& steps;
+    WindowState& state;
+    Registry& root;
+};
