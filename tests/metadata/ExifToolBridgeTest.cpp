@@ -31,6 +31,18 @@ QString StandIn(TempTree& tree, const QString& name, const QByteArray& body)
     return tree.Path(name);
 }
 
+// A stand-in that adds its process id to pidFile, then becomes command (the real exiftool, or a
+// child that never answers).
+QString RecordingPid(TempTree& tree, const QString& name, const QByteArray& pidFile, const QByteArray& command)
+{
+    return StandIn(tree, name, "echo $$ >> '" + pidFile + "'\nexec " + command + "\n");
+}
+
+QByteArray RealExiftoolCommand()
+{
+    return "'" + QFile::encodeName(RealExiftool()) + "' \"$@\"";
+}
+
 bool ProcessExists(const QByteArray& pidText)
 {
     const pid_t pid = pidText.trimmed().toInt();
@@ -244,7 +256,7 @@ TEST(ExifToolBridgeTest, GarbageAndSilenceFromTheChildNeverHang)
     EXPECT_TRUE(list->entries.empty());
 
     const QString pidFile = tree.Path("pid");
-    const QString silent = StandIn(tree, "silent", "echo $$ > '" + QFile::encodeName(pidFile) + "'\nexec sleep 600\n");
+    const QString silent = RecordingPid(tree, "silent", QFile::encodeName(pidFile), "sleep 600");
     ExifToolBridge mute;
     mute.SetChildren(1);
     mute.SetReplyTimeout(300);
@@ -262,7 +274,7 @@ TEST(ExifToolBridgeTest, StopReleasesAWaitingQueryAndLeavesNoChild)
     TempTree tree;
     tree.AddFile("a.jpg", SmallJpeg());
     const QString pidFile = tree.Path("pid");
-    const QString silent = StandIn(tree, "silent", "echo $$ > '" + QFile::encodeName(pidFile) + "'\nexec sleep 600\n");
+    const QString silent = RecordingPid(tree, "silent", QFile::encodeName(pidFile), "sleep 600");
     ExifToolBridge bridge;
     bridge.SetChildren(1);
     ASSERT_TRUE(bridge.Start(silent));
@@ -280,8 +292,7 @@ TEST(ExifToolBridgeTest, IdleChildrenLeaveOnStop)
 {
     TempTree tree;
     const QString pidFile = tree.Path("pids");
-    const QString script = StandIn(tree, "exiftool", "echo $$ >> '" + QFile::encodeName(pidFile) + "'\nexec '" +
-                                                         QFile::encodeName(RealExiftool()) + "' \"$@\"\n");
+    const QString script = RecordingPid(tree, "exiftool", QFile::encodeName(pidFile), RealExiftoolCommand());
     ExifToolBridge bridge;
     bridge.SetChildren(2);
     ASSERT_TRUE(bridge.Start(script));
@@ -314,8 +325,7 @@ TEST(ExifToolBridgeTest, EndsAbruptlyWhenAskedTo)
     if (pidFile.isEmpty())
         GTEST_SKIP() << "a helper of ChildrenDieWithAProgramThatCrashes";
     TempTree tree;
-    const QString script = StandIn(tree, "exiftool", "echo $$ >> '" + pidFile + "'\nexec '" +
-                                                         QFile::encodeName(RealExiftool()) + "' \"$@\"\n");
+    const QString script = RecordingPid(tree, "exiftool", pidFile, RealExiftoolCommand());
     ExifToolBridge bridge;
     bridge.SetChildren(2);
     ASSERT_TRUE(bridge.Start(script));
