@@ -11,6 +11,7 @@
 #include "app/TerminalInteraction.h"
 #include "engine/Execute.h"
 #include "engine/PreviewRows.h"
+#include "metadata/ExifToolBridge.h"
 #include "platform/Random.h"
 #include "settings/Droplet.h"
 #include "settings/Registry.h"
@@ -181,6 +182,11 @@ std::unique_ptr<CExecute> Run::WithProgress(std::unique_ptr<CExecute> action)
 
 int Run::Execute()
 {
+    // exiftool starts only if an item's metadata is asked, and is gone when the run returns.
+    struct MetadataScope {
+        MetadataScope() { ExifToolBridge::Instance().StartOnDemand(ExifToolBridge::LocateExecutable()); }
+        ~MetadataScope() { ExifToolBridge::Instance().Stop(); }
+    } metadata;
     QTemporaryDir privateHome;
     if (!privateHome.isValid())
         return BadUsage(QStringLiteral("cannot create a temporary folder: ") + privateHome.errorString());

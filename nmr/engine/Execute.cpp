@@ -67,6 +67,10 @@ void CExecute::PrepareConfirm(ConfirmRequest& request, const CFileDescriptor& so
     request.fontFace = settings ? settings->Root().ReadString(StringId::Font) : QString();
 }
 
+void CExecute::Prepare(const DescriptorList&)
+{
+}
+
 void CExecute::Sort(DescriptorList& list)
 {
     if (sortOrder == -1)
@@ -112,6 +116,7 @@ void CExecute::RunList(DescriptorList& list, const QString& listFile)
     renameAll = 0;
     stopped = 0;
     ignoreIncomplete = 0;
+    Prepare(list);
     Sort(list);
     const ItemRefs contents = processSubfolders ? FolderContents(list) : ItemRefs();
 

@@ -29,6 +29,9 @@ public:
     virtual std::unique_ptr<CFileDescriptor> Transform(const CFileDescriptor& source) = 0;
     virtual void PrepareConfirm(ConfirmRequest& request, const CFileDescriptor& source,
                                 const CFileDescriptor& result);
+    // Called with the collected items (folder contents in their folders' children) before they
+    // are ordered and renamed: an action that reads something for every item can read it in bulk.
+    virtual void Prepare(const DescriptorList& list);
     // Orders items by sortOrder (-1 counts as 0), with this run's own random generator.
     void Sort(DescriptorList& list);
 

@@ -15,6 +15,10 @@ PictureDateSource* installed = nullptr;
 
 PictureDateSource::~PictureDateSource() = default;
 
+void PictureDateSource::Prefetch(const std::vector<const CFileDescriptor*>&)
+{
+}
+
 PictureDateSource& PictureDateSource::Current()
 {
     return installed ? *installed : static_cast<PictureDateSource&>(noMetadata);

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QtGlobal>
+#include "engine/FileDescriptor.h"
 
-class CFileDescriptor;
+#include <QtGlobal>
+#include <vector>
 
 // Where the picture-date orders (and the date action) learn when a picture was taken. The
 // metadata bridge installs its own source; until then every item has no metadata.
@@ -15,6 +16,8 @@ public:
     // Seconds since the epoch of the picture-taken date; 0 when there is none or the recorded
     // value is not a valid calendar time.
     virtual qint64 GetPictureTakenDate(const CFileDescriptor& item) = 0;
+    // Called before the dates of many items are asked, so a source can read them in batches.
+    virtual void Prefetch(const std::vector<const CFileDescriptor*>& items);
 
     // The installed source; never null.
     static PictureDateSource& Current();

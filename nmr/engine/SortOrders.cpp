@@ -176,6 +176,8 @@ std::vector<std::size_t> SortedPositions(const std::vector<const CFileDescriptor
         return positions;
     }
 
+    if (order == SortPictureDateAsc || order == SortPictureDateDesc)
+        PictureDateSource::Current().Prefetch(items);
     std::vector<SortEntry> entries;
     entries.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i)

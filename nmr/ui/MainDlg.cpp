@@ -5,6 +5,7 @@
 #include "actions/framework/ControlTags.h"
 #include "actions/framework/RenameDlg.h"
 #include "engine/Execute.h"
+#include "metadata/ExifToolBridge.h"
 #include "settings/Registry.h"
 #include "settings/StringTable.h"
 #include "ui/CurrentAction.h"
@@ -66,6 +67,8 @@ CMainDlg::CMainDlg(Mode windowMode, const QString& droplet, const QStringList& p
 
 CMainDlg::~CMainDlg()
 {
+    // First: a background preview waiting for exiftool is released before it is waited for.
+    ExifToolBridge::Instance().Stop();
     closing = true;
     preview->Cancel(true);
     droplet.reset();
@@ -82,6 +85,8 @@ void CMainDlg::Initialize()
 {
     setWindowTitle(QStringLiteral("Nomora 5"));
     setWindowIcon(QIcon(QStringLiteral(":/nomora.png")));
+    // Without exiftool the window works all the same; files just have no metadata.
+    ExifToolBridge::Instance().Start(ExifToolBridge::LocateExecutable());
     setSizeGripEnabled(true);
     const QString databasePath = Registry::DefaultDatabasePath();
     settingsRoot = std::make_unique<Registry>(StringTable::Text(StringId::RootName), databasePath);

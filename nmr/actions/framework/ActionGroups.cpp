@@ -3,6 +3,7 @@
 // One line per group of actions. Registration is explicit: self-registering objects in a static
 // library would be dropped by the linker.
 #include "actions/sequence/SequenceActions.h"
+#include "actions/tags/TagsActions.h"
 #include "actions/text/CaseActions.h"
 #include "actions/text/InsertRemoveActions.h"
 #include "actions/text/ReplaceActions.h"
@@ -14,5 +15,6 @@ PanelFactories PanelFactories::All()
     RegisterReplaceActions(factories);
     RegisterCaseActions(factories);
     RegisterSequenceActions(factories);
+    RegisterTagsActions(factories);
     return factories;
 }

@@ -17,9 +17,11 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <chrono>
 
 namespace {
@@ -323,6 +325,8 @@ void CRenameDlg::ConnectNotifications(QWidget* control)
     // Only the user's own changes notify: data exchange into the controls must not echo back.
     if (auto* edit = qobject_cast<QLineEdit*>(control))
         connect(edit, &QLineEdit::textEdited, this, &CRenameDlg::OnBoundControlChanged);
+    else if (auto* text = qobject_cast<QPlainTextEdit*>(control))
+        connect(text, &QPlainTextEdit::textChanged, this, &CRenameDlg::OnBoundControlChanged);
     else if (auto* combo = qobject_cast<QComboBox*>(control))
         connect(combo, &QComboBox::activated, this, &CRenameDlg::OnBoundControlChanged);
     else if (auto* button = qobject_cast<QAbstractButton*>(control))
@@ -400,6 +404,13 @@ void CRenameDlg::ExchangeToControl(const Parameter& parameter)
     QWidget* control = Control(parameter.controlIds.front());
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         edit->setText(parameter.isInt ? QString::number(*parameter.intMember) : *parameter.stringMember);
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(control)) {
+        // This edit has no signal for the user's changes alone: showing a value must not echo.
+        const QString value = parameter.isInt ? QString::number(*parameter.intMember) : *parameter.stringMember;
+        if (text->toPlainText() != value) {
+            const QSignalBlocker quiet(text);
+            text->setPlainText(value);
+        }
     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
         const int index = parameter.isInt ? *parameter.intMember : parameter.stringMember->toInt();
         combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
@@ -424,6 +435,11 @@ void CRenameDlg::ExchangeFromControl(const Parameter& parameter)
             *parameter.intMember = edit->text().toInt();
         else
             *parameter.stringMember = edit->text();
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(control)) {
+        if (parameter.isInt)
+            *parameter.intMember = text->toPlainText().toInt();
+        else
+            *parameter.stringMember = text->toPlainText();
     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
         if (parameter.isInt)
             *parameter.intMember = combo->currentIndex();

@@ -25,7 +25,7 @@
 // Value names: an int is a key word of the string table after keyPrefix (MakeKeyName);
 // Word(infix, id) puts literal text between them; Suffix("Pattern") is keyPrefix + text;
 // Literal("...") is a whole name. Options on a declaration: Control(id) binds the control whose
-// "controlId" property is id (an edit shows a string, a combo box its item index, a check box or
+// "controlId" property is id (an edit, one-line or plain-text, shows a string, a combo box its item index, a check box or
 // radio button a 0/1 flag); Radios({1024, 1027}) binds a group whose value is the id of the
 // chosen button; NoInit() leaves a missing value missing on Load; MaxLength(n) limits a text's
 // edit to n characters, and Load refuses a longer stored text (the default takes its place). PrefixedLastSelection() in the

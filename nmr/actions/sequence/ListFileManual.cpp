@@ -1,10 +1,6 @@
 #include "actions/sequence/ListFileManual.h"
 
-#include "platform/WholeFile.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <cerrno>
+#include "actions/framework/HelpPage.h"
 
 namespace ListFileManual {
 
@@ -39,18 +35,12 @@ file on the box. The list is read at once and the panel shows how many pairs it 
 
 QString PagePath()
 {
-    QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
-    if (cache.isEmpty())
-        cache = QDir::homePath() + QStringLiteral("/.cache");
-    return cache + QStringLiteral("/Tavrin/Nomora/help/rename-from-file-list.html");
+    return HelpPage::Path(QStringLiteral("rename-from-file-list.html"));
 }
 
 int WritePage()
 {
-    const QString path = PagePath();
-    if (!QDir().mkpath(QFileInfo(path).path()))
-        return EACCES;
-    return Platform::ReplaceFileAtomically(path, QByteArray(page));
+    return HelpPage::Write(QStringLiteral("rename-from-file-list.html"), QByteArray(page));
 }
 
 } // namespace ListFileManual

@@ -1,0 +1,177 @@
+// The picture-date sort (order 8) of 1,000 small JPEGs through the metadata bridge, against one
+// `exiftool -fast -G -t -m` batch run over the same files (three rounds on fresh files, medians);
+// then the first preview of "Add Tags to beginning" on 1,000 other JPEGs. Usage: bench_metadata [files [children]]
+#include "actions/framework/Catalogue.h"
+#include "actions/framework/RenameDlg.h"
+#include "engine/Execute.h"
+#include "engine/SortOrders.h"
+#include "metadata/ExifToolBridge.h"
+#include "settings/Registry.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <vector>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/resource.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+QByteArray SmallJpeg()
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes;
+}
+
+// count JPEGs in folder, copies of ten templates with different shooting dates and cameras.
+QStringList MakePhotos(const QString& folder, int count)
+{
+    QDir().mkpath(folder);
+    QStringList templates;
+    for (int t = 0; t < 10; ++t) {
+        const QString path = QStringLiteral("%1/template%2.jpg").arg(folder).arg(t);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(SmallJpeg());
+        file.close();
+        QProcess::execute(QStringLiteral("exiftool"),
+                          {QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
+                           QStringLiteral("-DateTimeOriginal=20%1:0%2:1%3 1%4:2%5:3%6").arg(10 + t).arg(1 + t % 9).arg(t).arg(t).arg(t).arg(t),
+                           QStringLiteral("-Model=Camera %1").arg(t), path});
+        templates << path;
+    }
+    QStringList paths;
+    for (int i = 0; i < count; ++i) {
+        const QString path = QStringLiteral("%1/IMG_%2.jpg").arg(folder).arg(i, 5, 10, QLatin1Char('0'));
+        QFile::copy(templates[(i * 7) % 10], path);
+        paths << path;
+    }
+    for (const QString& path : templates)
+        QFile::remove(path);
+    return paths;
+}
+
+double OwnCpuMilliseconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+}
+
+QString LoadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    file.open(QIODevice::ReadOnly);
+    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
+}
+
+double TimeBatchRun(const QStringList& paths)
+{
+    const auto start = Clock::now();
+    QProcess exiftool;
+    exiftool.setStandardOutputFile(QProcess::nullDevice());
+    exiftool.start(QStringLiteral("exiftool"), QStringList{"-fast", "-G", "-t", "-m"} + paths);
+    exiftool.waitForFinished(-1);
+    return MillisecondsSince(start);
+}
+
+} // namespace
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const int count = argc > 1 ? std::atoi(argv[1]) : 1000;
+    constexpr int kRounds = 3;
+    QTemporaryDir dir;
+    std::vector<QStringList> sortSets;
+    for (int round = 0; round < kRounds; ++round)
+        sortSets.push_back(MakePhotos(dir.filePath(QStringLiteral("sort%1").arg(round)), count));
+    const QStringList previewPhotos = MakePhotos(dir.filePath(QStringLiteral("preview")), count);
+    const QStringList warmUp = MakePhotos(dir.filePath(QStringLiteral("warm")), 120);
+
+    ExifToolBridge& bridge = ExifToolBridge::Instance();
+    if (argc > 2)
+        bridge.SetChildren(std::atoi(argv[2])); // for comparison: one child only
+    if (!bridge.Start(ExifToolBridge::LocateExecutable())) {
+        std::fprintf(stderr, "exiftool cannot start\n");
+        return 1;
+    }
+    // The window starts exiftool when it opens, long before a sort: both children are loaded here
+    // before anything is timed.
+    bridge.Prefetch(warmUp);
+    std::printf("%d JPEGs per set, %d rounds (median), %s stay-open children\n", count, kRounds,
+                argc > 2 ? argv[2] : (std::thread::hardware_concurrency() >= 2 ? "2" : "1"));
+
+    std::vector<double> batches, sorts, cpus;
+    int requests = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        // Both read files the page cache holds: the batch run reads them first.
+        batches.push_back(TimeBatchRun(sortSets[round]));
+        DescriptorList list;
+        for (const QString& path : sortSets[round])
+            list.push_back(std::make_unique<CFileDescriptor>(path, NameOnly));
+        const int requestsBefore = bridge.RequestsSent();
+        const double cpuBefore = OwnCpuMilliseconds();
+        const auto sortStart = Clock::now();
+        SortItems(list, 8);
+        sorts.push_back(MillisecondsSince(sortStart));
+        cpus.push_back(OwnCpuMilliseconds() - cpuBefore);
+        requests = bridge.RequestsSent() - requestsBefore;
+        std::printf("  round %d: batch run %8.1f ms, sort %8.1f ms\n", round + 1, batches.back(), sorts.back());
+    }
+    const double batch = Median(batches), sort = Median(sorts);
+    std::printf("exiftool -fast -G -t -m, one batch run over the files: %8.1f ms\n", batch);
+    std::printf("order 8 (picture taken date) through the bridge:     %8.1f ms  (%d requests)\n", sort, requests);
+    std::printf("ratio sort / batch run: %.2f (goal: at most 0.60)\n", sort / batch);
+    std::printf("processor time of this program during a sort: %.1f ms; load average: %s\n", Median(cpus),
+                qPrintable(LoadAverage()));
+
+    // The first preview of an image tag action, as the window runs it.
+    QTemporaryDir settings;
+    Registry root(QStringLiteral("A Nomora"), settings.filePath(QStringLiteral("settings.sqlite")));
+    root.WriteString(QStringLiteral("AddTagsAtBeginning_Pattern"),
+                     QStringLiteral("<ShootingDate4DigitYear><ShootingDate0Month><ShootingDate0Day>_<CameraModel>_"));
+    Catalogue catalogue;
+    CRenameDlg* panel = catalogue.FindActionByName(QStringLiteral("Add Tags to beginning"));
+    panel->Load(root);
+    const int requestsBefore = bridge.RequestsSent();
+    const auto previewStart = Clock::now();
+    std::unique_ptr<CExecute> action = panel->CreateExecute(1, 1, 0, 0);
+    DescriptorList previewed;
+    action->Preview(previewPhotos, previewed, true);
+    const double preview = MillisecondsSince(previewStart);
+    std::printf("first preview of \"Add Tags to beginning\":             %8.1f ms  (%d requests)\n", preview,
+                bridge.RequestsSent() - requestsBefore);
+    std::printf("sample: %s -> %s\n", qPrintable(previewed.front()->name), qPrintable(previewed.front()->newName));
+    bridge.Stop();
+    return 0;
+}

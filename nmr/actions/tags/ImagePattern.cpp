@@ -1,0 +1,207 @@
+#include "actions/tags/ImagePattern.h"
+
+#include "metadata/TagList.h"
+
+#include <QByteArray>
+#include <array>
+#include <cstdlib>
+#include <map>
+
+namespace ImagePattern {
+
+namespace {
+
+struct Source {
+    const char* placeholder;
+    const char* tag;
+};
+
+// Where a placeholder has several rows, the earlier row wins within one group.
+constexpr std::array<Source, 24> kSources = {{
+    {"<ImageWidth>", "Image Width"},
+    {"<ImageWidth>", "Exif Image Width"},
+    {"<ImageHeight>", "Image Height"},
+    {"<ImageHeight>", "Exif Image Height"},
+    {"<BitDepth>", "Bits Per Sample"},
+    {"<ColorMode>", "Color Mode"},
+    {"<ColorMode>", "Color Space"},
+    {"<Aperture>", "Aperture"},
+    {"<ShutterSpeed>", "Shutter Speed"},
+    {"<ExposureTime>", "Exposure Time"},
+    {"<ISO>", "ISO"},
+    {"<CameraMake>", "Make"},
+    {"<CameraMake>", "Camera Make"},
+    {"<CameraModel>", "Model"},
+    {"<CameraModel>", "Camera Model"},
+    {"<CameraModel>", "Camera Model Name"},
+    {"<Lens>", "Lens"},
+    {"<LensModel>", "Lens Model"},
+    {"<ColorComponents>", "Color Components"},
+    {"<ColorSpace>", "Color Space"},
+    {"<ExifImageWidth>", "Exif Image Width"},
+    {"<ExifImageHeight>", "Exif Image Height"},
+    {"<FocusMode>", "Focus Mode"},
+    {"<ShutterCount>", "Shutter Count"},
+}};
+
+constexpr std::array<const char*, 18> kDatePlaceholders = {
+    "<ShootingDateDay>",         "<ShootingDate0Day>",
+    "<ShootingDateMonth>",       "<ShootingDate0Month>",
+    "<ShootingDate2DigitYear>",  "<ShootingDate4DigitYear>",
+    "<ShootingDateHour24>",      "<ShootingDate0Hour24>",
+    "<ShootingDateHour12>",      "<ShootingDate0Hour12>",
+    "<ShootingDateMinute>",      "<ShootingDate0Minute>",
+    "<ShootingDateSecond>",      "<ShootingDate0Second>",
+    "<ShootingDate_am_pm>",      "<ShootingDate_AM_PM>",
+    "<ShootingDate_am_pm_noon_midnight>", "<ShootingDate_AM_PM_NOON_MIDNIGHT>",
+};
+
+// Every (placeholder, tag) row in table order: the sources, then the date placeholders, which
+// all read "Date/Time Original".
+std::vector<std::pair<QString, QByteArray>> Rows()
+{
+    std::vector<std::pair<QString, QByteArray>> rows;
+    for (const Source& source : kSources)
+        rows.emplace_back(QString::fromLatin1(source.placeholder), QByteArray(source.tag));
+    for (const char* placeholder : kDatePlaceholders)
+        rows.emplace_back(QString::fromLatin1(placeholder), QByteArray("Date/Time Original"));
+    return rows;
+}
+
+// Two characters at a fixed position read as strtol reads them; missing characters give 0.
+int Field(const QString& value, int position, int length)
+{
+    const QByteArray field = value.mid(position, length).toLatin1();
+    return static_cast<int>(std::strtol(field.constData(), nullptr, 10));
+}
+
+QString Padded(int number)
+{
+    return QString::asprintf("%02d", number);
+}
+
+} // namespace
+
+QString FormatShootingDate(const QString& placeholder, const QString& value)
+{
+    const int month = Field(value, 5, 2), day = Field(value, 8, 2), hour = Field(value, 11, 2),
+              minute = Field(value, 14, 2), second = Field(value, 17, 2);
+    const int hour12 = hour <= 12 ? hour : hour - 12;
+    const QString pm = hour < 12 ? QStringLiteral("am") : QStringLiteral("pm");
+    const QString noon = hour == 0 ? QStringLiteral("midnight")
+                         : hour < 12 ? QStringLiteral("am")
+                         : hour == 12 ? QStringLiteral("noon")
+                                      : QStringLiteral("pm");
+    const std::map<QString, QString> results{
+        {QStringLiteral("<ShootingDateDay>"), QString::number(day)},
+        {QStringLiteral("<ShootingDate0Day>"), Padded(day)},
+        {QStringLiteral("<ShootingDateMonth>"), QString::number(month)},
+        {QStringLiteral("<ShootingDate0Month>"), Padded(month)},
+        {QStringLiteral("<ShootingDate2DigitYear>"), value.mid(2, 2)},
+        {QStringLiteral("<ShootingDate4DigitYear>"), value.left(4)},
+        {QStringLiteral("<ShootingDateHour24>"), QString::number(hour)},
+        {QStringLiteral("<ShootingDate0Hour24>"), Padded(hour)},
+        {QStringLiteral("<ShootingDateHour12>"), QString::number(hour12)},
+        {QStringLiteral("<ShootingDate0Hour12>"), Padded(hour12)},
+        {QStringLiteral("<ShootingDateMinute>"), QString::number(minute)},
+        {QStringLiteral("<ShootingDate0Minute>"), Padded(minute)},
+        {QStringLiteral("<ShootingDateSecond>"), QString::number(second)},
+        {QStringLiteral("<ShootingDate0Second>"), Padded(second)},
+        {QStringLiteral("<ShootingDate_am_pm>"), pm},
+        {QStringLiteral("<ShootingDate_AM_PM>"), pm.toUpper()},
+        {QStringLiteral("<ShootingDate_am_pm_noon_midnight>"), noon},
+        {QStringLiteral("<ShootingDate_AM_PM_NOON_MIDNIGHT>"), noon.toUpper()},
+    };
+    const auto found = results.find(placeholder);
+    return found == results.end() ? QString() : found->second;
+}
+
+Expansion Expand(const QString& pattern, const TagList& tags)
+{
+    static const std::vector<std::pair<QString, QByteArray>> rows = Rows();
+    std::vector<const std::pair<QString, QByteArray>*> needed;
+    for (const auto& row : rows)
+        if (pattern.contains(row.first))
+            needed.push_back(&row);
+
+    // The first group (by name) with a usable value wins; within a group the earlier row.
+    std::map<QString, QString> values;
+    for (const QByteArray& group : tags.Groups()) {
+        const std::map<QByteArray, QByteArray> groupValues = tags.GroupValues(group);
+        for (const auto* row : needed) {
+            const auto found = groupValues.find(row->second);
+            if (found == groupValues.end() || found->second.isEmpty())
+                continue;
+            const QString value = QString::fromUtf8(found->second);
+            if (!value.isEmpty())
+                values.emplace(row->first, value);
+        }
+    }
+
+    Expansion expansion;
+    for (const auto* row : needed)
+        if (!values.count(row->first))
+            expansion.complete = false;
+    if (!expansion.complete)
+        return expansion;
+    expansion.text = pattern;
+    for (const auto& [placeholder, value] : values) {
+        const QString date = FormatShootingDate(placeholder, value);
+        expansion.text.replace(placeholder, date.isEmpty() ? value : date);
+    }
+    return expansion;
+}
+
+const std::vector<Category>& Catalogue()
+{
+    static const std::vector<Category> categories = [] {
+        auto item = [](const char* description, const char* placeholder) {
+            return CatalogueItem{QString::fromLatin1(placeholder), QString::fromLatin1(description)};
+        };
+        std::vector<Category> list;
+        list.push_back({QStringLiteral("Image"), 1,
+                        {item("image width", "<ImageWidth>"), item("image height", "<ImageHeight>"),
+                         item("image bit depth", "<BitDepth>"), item("image color mode", "<ColorMode>")}});
+        list.push_back({QStringLiteral("Camera"), 2,
+                        {item("camera - aperture", "<Aperture>"), item("camera - shutter speed", "<ShutterSpeed>"),
+                         item("camera - exposure time", "<ExposureTime>"), item("camera - iso", "<ISO>"),
+                         item("camera - make", "<CameraMake>"), item("camera - model", "<CameraModel>"),
+                         item("camera - lens", "<Lens>"), item("camera - lens model", "<LensModel>"),
+                         item("camera - color components (number)", "<ColorComponents>"),
+                         item("camera - color space", "<ColorSpace>"), item("exif - image width", "<ExifImageWidth>"),
+                         item("exif - image height", "<ExifImageHeight>"), item("camera - focus mode", "<FocusMode>"),
+                         item("camera - shutter count", "<ShutterCount>")}});
+        list.push_back(
+            {QStringLiteral("Shooting Date"), 3,
+             {item("shooting date - day of the month", "<ShootingDateDay>"),
+              item("shooting date - day of the month (zero padded)", "<ShootingDate0Day>"),
+              item("shooting date - month of the year", "<ShootingDateMonth>"),
+              item("shooting date - month of the year (zero padded)", "<ShootingDate0Month>"),
+              item("shooting date - 2 digit year", "<ShootingDate2DigitYear>"),
+              item("shooting date - 4 digit year", "<ShootingDate4DigitYear>"),
+              item("shooting date - hour of the day (24 hour clock)", "<ShootingDateHour24>"),
+              item("shooting date - hour of the day (24 hour clock, zero padded)", "<ShootingDate0Hour24>"),
+              item("shooting date - hour of the day (12 hour clock)", "<ShootingDateHour12>"),
+              item("shooting date - hour of the day (12 hour clock, zero padded)", "<ShootingDate0Hour12>"),
+              item("shooting date - minute of the hour", "<ShootingDateMinute>"),
+              item("shooting date - minute of the hour (zero padded)", "<ShootingDate0Minute>"),
+              item("shooting date - second of the minute", "<ShootingDateSecond>"),
+              item("shooting date - second of the minute (zero padded)", "<ShootingDate0Second>"),
+              item("shooting date - am/pm", "<ShootingDate_am_pm>"),
+              item("shooting date - AM/PM", "<ShootingDate_AM_PM>"),
+              item("am/pm/noon/midnight", "<ShootingDate_am_pm_noon_midnight>"),
+              item("AM/PM/NOON/MIDNIGHT", "<ShootingDate_AM_PM_NOON_MIDNIGHT>")}});
+        return list;
+    }();
+    return categories;
+}
+
+const Category* FindCategory(const QString& name)
+{
+    for (const Category& category : Catalogue())
+        if (category.name == name)
+            return &category;
+    return nullptr;
+}
+
+} // namespace ImagePattern

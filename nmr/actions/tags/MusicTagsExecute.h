@@ -1,0 +1,16 @@
+#pragma once
+
+#include "actions/tags/TagsExecute.h"
+
+#include <QStringList>
+
+// Base of the three music tag algorithms: the five patterns (preferred first), tried in order on
+// each file's tags; a file no pattern fits keeps its name.
+class CMusicTagsExecute : public CTagsExecute {
+public:
+    CMusicTagsExecute(const ExecuteOptions& options, const QStringList& patterns);
+
+    std::unique_ptr<CFileDescriptor> Transform(const CFileDescriptor& source) override;
+
+    QStringList patterns;
+};

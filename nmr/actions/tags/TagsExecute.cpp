@@ -1,0 +1,20 @@
+#include "actions/tags/TagsExecute.h"
+
+#include "metadata/ExifToolBridge.h"
+#include "metadata/ItemPrefetch.h"
+
+CTagsExecute::CTagsExecute(const ExecuteOptions& options)
+    : CExecute(options.processFiles, options.processFolders, options.processSubfolders, options.confirm,
+               options.renameKind, -1, 0, options.settings)
+{
+}
+
+void CTagsExecute::Prepare(const DescriptorList& list)
+{
+    PrefetchMetadata(list);
+}
+
+const TagList* CTagsExecute::TagsOf(const CFileDescriptor& item)
+{
+    return ExifToolBridge::Instance().QueryFile(item.fullPath);
+}

@@ -1,0 +1,32 @@
+#include "metadata/BridgePictureDates.h"
+
+#include "engine/FileDescriptor.h"
+#include "engine/PictureDateSource.h"
+#include "metadata/ExifToolBridge.h"
+#include "metadata/ItemPrefetch.h"
+
+namespace {
+
+class BridgePictureDates final : public PictureDateSource {
+public:
+    bool HasMetadata(const CFileDescriptor& item) override
+    {
+        return ExifToolBridge::Instance().QueryFile(item.fullPath) != nullptr;
+    }
+
+    qint64 GetPictureTakenDate(const CFileDescriptor& item) override
+    {
+        const TagList* tags = ExifToolBridge::Instance().QueryFile(item.fullPath);
+        return tags ? tags->PictureTakenDate() : 0;
+    }
+
+    void Prefetch(const std::vector<const CFileDescriptor*>& items) override { PrefetchMetadata(items); }
+};
+
+} // namespace
+
+void InstallBridgePictureDates()
+{
+    static BridgePictureDates source;
+    PictureDateSource::Install(&source);
+}

@@ -1,0 +1,121 @@
+#include "metadata/ReplyAssembler.h"
+#include "metadata/TagList.h"
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+namespace {
+
+qint64 Local(int y, int mo, int d, int h, int mi, int s)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s)).toSecsSinceEpoch();
+}
+
+std::vector<std::tuple<std::string, std::string, std::string>> Entries(const TagList& list)
+{
+    std::vector<std::tuple<std::string, std::string, std::string>> out;
+    for (const auto& e : list.entries)
+        out.emplace_back(e->group.toStdString(), e->tag.toStdString(), e->value.toStdString());
+    return out;
+}
+
+} // namespace
+
+TEST(TagListTest, ParsesLinesWithLfOrCrLfAndKeepsFurtherTabsInTheValue)
+{
+    const auto list = TagList::Parse("EXIF\tModel\tX100\r\n"
+                                     "no tabs here\n"
+                                     "one\ttab\n"
+                                     "EXIF\tComment\ta\tb\n"
+                                     "\n"
+                                     "ID3\tArtist\tQueen");
+    using E = std::tuple<std::string, std::string, std::string>;
+    EXPECT_EQ(Entries(*list), (std::vector<E>{{"EXIF", "Model", "X100"}, {"EXIF", "Comment", "a\tb"},
+                                              {"ID3", "Artist", "Queen"}}));
+    EXPECT_TRUE(TagList::Parse("")->entries.empty());
+}
+
+TEST(TagListTest, TakesTheBinaryHintOutOfLongValuesOnly)
+{
+    const auto list = TagList::Parse("EXIF\tThumbnail Image\t(Binary data 123 bytes, use -b option to extract)\n"
+                                     "EXIF\tShort\tx, use -b option to extract\n");
+    EXPECT_EQ(list->entries[0]->value, "(Binary data 123 bytes)");
+    // 27 characters, so it is searched and the hint goes.
+    EXPECT_EQ(list->entries[1]->value, "x");
+    const auto exact = TagList::Parse("EXIF\tT\t, use -b option to extrac\n"); // 25 characters
+    EXPECT_EQ(exact->entries[0]->value, ", use -b option to extrac");
+}
+
+TEST(TagListTest, GroupValuesKeepTheFirstOfARepeatedTagAndGroupsAreSortedOnce)
+{
+    const auto list = TagList::Parse("QuickTime\tTitle\tq\nID3\tTitle\tfirst\nID3\tTitle\tsecond\n"
+                                     "EXIF\tMake\tm\nID3\tAlbum\ta\n");
+    const auto id3 = list->GroupValues("ID3");
+    EXPECT_EQ(id3.size(), 2u);
+    EXPECT_EQ(id3.at("Title"), "first");
+    EXPECT_EQ(id3.at("Album"), "a");
+    EXPECT_TRUE(list->GroupValues("id3").empty()); // group names compare exactly
+    EXPECT_EQ(list->Groups(), (std::vector<QByteArray>{"EXIF", "ID3", "QuickTime"}));
+}
+
+TEST(TagListTest, PictureDateTakesTheOriginalDateBeforeTheLastModifyDate)
+{
+    struct Row {
+        const char* why;
+        const char* reply;
+        qint64 expected;
+    } rows[] = {
+        {"original wins even after a modify date",
+         "EXIF\tModify Date\t2020:01:01 10:00:00\nEXIF\tDate/Time Original\t2019:05:06 07:08:09\n",
+         Local(2019, 5, 6, 7, 8, 9)},
+        {"the first original wins", "EXIF\tDate/Time Original\t2018:01:02 03:04:05\nEXIF\tDate/Time Original\t2017:01:01 00:00:00\n",
+         Local(2018, 1, 2, 3, 4, 5)},
+        {"the last modify date wins", "EXIF\tModify Date\t2020:01:01 10:00:00\nEXIF\tModify Date\t2021:02:03 04:05:06\n",
+         Local(2021, 2, 3, 4, 5, 6)},
+        {"only the EXIF group counts", "XMP\tDate/Time Original\t2019:05:06 07:08:09\n", 0},
+        {"the all-zero date of an unset clock is none", "EXIF\tDate/Time Original\t0000:00:00 00:00:00\n", 0},
+        {"a month out of range is none", "EXIF\tDate/Time Original\t2019:13:06 07:08:09\n", 0},
+        {"an hour out of range is none", "EXIF\tModify Date\t2019:01:06 24:08:09\n", 0},
+        {"fields that cannot be read stay 0", "EXIF\tModify Date\t2019:01:06\n", Local(2019, 1, 6, 0, 0, 0)},
+        {"no date at all", "EXIF\tModel\tX100\n", 0},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(TagList::Parse(row.reply)->PictureTakenDate(), row.expected) << row.why;
+}
+
+TEST(ReplyAssemblerTest, AReplySplitOverAnyReadsIsTakenWholeAndTheRestCarriedOver)
+{
+    const QByteArray stream = "EXIF\tModel\tX100\r\nEXIF\tComment\tsays {ready9} inside\r\n{ready1}\r\n"
+                              "ID3\tArtist\tQueen\n{ready2}\n";
+    for (qsizetype split = 0; split <= stream.size(); ++split) {
+        for (qsizetype second = split; second <= stream.size(); second += 7) {
+            ReplyAssembler assembler;
+            std::vector<QByteArray> replies;
+            for (QByteArrayView chunk : {QByteArrayView(stream).first(split),
+                                         QByteArrayView(stream).sliced(split, second - split),
+                                         QByteArrayView(stream).sliced(second)}) {
+                // One read can complete at most one reply while one request is outstanding;
+                // the rest of a read waits in the buffer for the next.
+                if (auto reply = assembler.Append(chunk))
+                    replies.push_back(*reply);
+                if (auto more = assembler.Append({}))
+                    replies.push_back(*more);
+            }
+            ASSERT_EQ(replies.size(), 2u) << split << " " << second;
+            EXPECT_EQ(replies[0], "EXIF\tModel\tX100\r\nEXIF\tComment\tsays {ready9} inside\r\n");
+            EXPECT_EQ(replies[1], "\r\nID3\tArtist\tQueen\n");
+            EXPECT_EQ(TagList::Parse(replies[1])->entries.size(), 1u);
+        }
+    }
+}
+
+TEST(ReplyAssemblerTest, ABatchReplySplitsAtTheFileHeaders)
+{
+    const auto files = SplitBatchReply("======== /p/a.jpg\nEXIF\tModel\tA\n======== /p/b c.jpg\r\n"
+                                       "EXIF\tModel\tB\n    2 image files read\n");
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0].first, "/p/a.jpg");
+    EXPECT_EQ(files[0].second, "EXIF\tModel\tA\n");
+    EXPECT_EQ(files[1].first, "/p/b c.jpg");
+    EXPECT_EQ(TagList::Parse(files[1].second)->entries.size(), 1u);
+}
