@@ -219,11 +219,6 @@ void CMainDlg::OnActionChosen(CRenameDlg* panel)
     RefreshPreview();
 }
 
-QString CMainDlg::BackupPath() const
-{
-    return droplet ? droplet->BackupPath() : QString();
-}
-
 QWidget* CMainDlg::Control(int controlId) const
 {
     // The panels' controls carry numbers of their own templates, which may repeat the window's.

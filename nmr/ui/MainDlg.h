@@ -3,6 +3,7 @@
 #include "actions/framework/PanelOwner.h"
 #include "ui/ActionPicker.h"
 #include "ui/CurrentAction.h"
+#include "ui/DropletSession.h"
 #include "ui/ItemList.h"
 #include "ui/PreviewController.h"
 #include "ui/SaveCommands.h"
@@ -26,7 +27,6 @@ class CExecute;
 class CListDlg;
 class CMultiStepDlg;
 class CRenameDlg;
-class DropletSession;
 class MessageBoxErrorReporter;
 class QCheckBox;
 class QComboBox;
@@ -119,7 +119,7 @@ public:
     // Selects the action by display name as at start-up: its category, then the name.
     void SelectActionByName(const QString& name) { picker->SelectActionByName(name); }
     const QString& LastSavePath() const { return saving->LastSavePath(); }
-    QString BackupPath() const;
+    QString BackupPath() const { return droplet ? droplet->BackupPath() : QString(); }
 
 public slots:
     void reject() override;

@@ -1,5 +1,6 @@
 #include "actions/tags/TagsActions.h"
 
+#include "actions/framework/ActionTable.h"
 #include "actions/framework/PanelFactories.h"
 #include "actions/tags/AddMp3TagsAtBeggining.h"
 #include "actions/tags/AddMp3TagsAtEnd.h"
@@ -9,9 +10,9 @@
 
 void RegisterTagsActions(PanelFactories& factories)
 {
-    factories.Add<CRenameUsingMp3Tags>(125);
-    factories.Add<CAddMp3TagsAtBeggining>(126);
-    factories.Add<CAddMp3TagsAtEnd>(127);
-    factories.Add<CAddTagsAtBeginning>(131);
-    factories.Add<CAddTagsAtEnd>(132);
+    factories.Add<CRenameUsingMp3Tags>(ActionId::RenameUsingMp3Tags);
+    factories.Add<CAddMp3TagsAtBeggining>(ActionId::AddMp3TagsAtBeggining);
+    factories.Add<CAddMp3TagsAtEnd>(ActionId::AddMp3TagsAtEnd);
+    factories.Add<CAddTagsAtBeginning>(ActionId::AddTagsAtBeginning);
+    factories.Add<CAddTagsAtEnd>(ActionId::AddTagsAtEnd);
 }
