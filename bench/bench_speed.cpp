@@ -1,0 +1,363 @@
+// The two moments users judge a renamer by, each figure beside its reference measured in the same
+// run, as the median of several rounds on fresh files:
+//   - Nmr --action "Add text to beginning" --yes on N empty files, against Perl's rename 's/^/x_/'
+//   - the engine's Execute (collect to last move) on one folder, against a plain C loop of readdir
+//     and renameat2(RENAME_NOREPLACE) over the same kind of folder (reference_rename.c)
+//   - the window (offscreen): keystroke to updated list, and start to first preview shown
+// Files live in /dev/shm (tmpfs) when it is there, else in the temporary folder.
+//
+// bench_speed [--rounds N] [--files N] [--window-items N,N...] [--no-window] [--no-cli]
+#include "actions/framework/RenameDlg.h"
+#include "actions/text/AddAtBeginningExecute.h"
+#include "engine/Execute.h"
+#include "reference_rename.h"
+#include "support/ScriptedInteraction.h"
+#include "ui/FileListModel.h"
+#include "ui/ListDlg.h"
+#include "ui/MainDlg.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+QString WorkRoot()
+{
+    return QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+}
+
+// count empty files photo00000.jpg ... in a new folder; their names, in creation order.
+std::vector<std::string> Fill(const QString& folder, int count)
+{
+    QDir().mkpath(folder);
+    std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(count));
+    const std::string base = QFile::encodeName(folder).toStdString() + '/';
+    char name[32];
+    for (int i = 0; i < count; ++i) {
+        std::snprintf(name, sizeof name, "photo%05d.jpg", i);
+        const int fd = ::open((base + name).c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+        if (fd >= 0)
+            ::close(fd);
+        names.emplace_back(name);
+    }
+    return names;
+}
+
+// Whether every file of folder now starts with prefix, and there are count of them.
+bool AllRenamed(const QString& folder, int count, const char* prefix)
+{
+    DIR* dir = opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return false;
+    int seen = 0;
+    bool good = true;
+    const std::size_t length = std::strlen(prefix);
+    while (const dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] == '.' && (!entry->d_name[1] || (entry->d_name[1] == '.' && !entry->d_name[2])))
+            continue;
+        ++seen;
+        good = good && std::strncmp(entry->d_name, prefix, length) == 0 &&
+               std::strncmp(entry->d_name + length, prefix, length) != 0;
+    }
+    closedir(dir);
+    return good && seen == count;
+}
+
+// Runs program in folder with its output thrown away; milliseconds from start to exit, or -1.
+double TimeProcess(const std::vector<std::string>& command, const QString& folder)
+{
+    std::vector<char*> argv;
+    for (const std::string& word : command)
+        argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const QByteArray where = QFile::encodeName(folder);
+    posix_spawn_file_actions_addchdir_np(&actions, where.constData());
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const auto start = Clock::now();
+    pid_t child = 0;
+    const int failed = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed)
+        return -1;
+    int status = 0;
+    waitpid(child, &status, 0);
+    const double elapsed = MillisecondsSince(start);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? elapsed : -1;
+}
+
+struct Pair {
+    std::vector<double> ours;
+    std::vector<double> reference;
+    bool ok = true;
+};
+
+Pair CommandLineRounds(const QString& root, int files, int rounds)
+{
+    Pair result;
+    for (int round = 0; round < rounds; ++round) {
+        const QString nmrFolder = root + QStringLiteral("/cli-nmr-%1").arg(round);
+        const QString perlFolder = root + QStringLiteral("/cli-perl-%1").arg(round);
+        const std::vector<std::string> names = Fill(nmrFolder, files);
+        Fill(perlFolder, files);
+        std::vector<std::string> nmr = {NMR_HOST_BINARY, "--action", "Add text to beginning", "--set",
+                                        "AddAtBegin_add=x_", "--yes", "--"};
+        std::vector<std::string> perl = {"rename", "s/^/x_/"};
+        nmr.insert(nmr.end(), names.begin(), names.end());
+        perl.insert(perl.end(), names.begin(), names.end());
+        // Alternate who goes first, so neither always meets the warmer caches.
+        double nmrMs = 0, perlMs = 0;
+        if (round % 2) {
+            perlMs = TimeProcess(perl, perlFolder);
+            nmrMs = TimeProcess(nmr, nmrFolder);
+        } else {
+            nmrMs = TimeProcess(nmr, nmrFolder);
+            perlMs = TimeProcess(perl, perlFolder);
+        }
+        result.ok = result.ok && nmrMs >= 0 && perlMs >= 0 && AllRenamed(nmrFolder, files, "x_") &&
+                    AllRenamed(perlFolder, files, "x_");
+        result.ours.push_back(nmrMs);
+        result.reference.push_back(perlMs);
+        QDir(nmrFolder).removeRecursively();
+        QDir(perlFolder).removeRecursively();
+    }
+    return result;
+}
+
+Pair EngineRounds(const QString& root, int files, int rounds)
+{
+    Pair result;
+    ExecuteOptions options;
+    options.processFiles = 1;
+    options.processFolders = 0; // the folder's contents are renamed, not the folder
+    options.processSubfolders = 1;
+    options.confirm = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const QString ourFolder = root + QStringLiteral("/engine-nmr-%1").arg(round);
+        const QString loopFolder = root + QStringLiteral("/engine-loop-%1").arg(round);
+        Fill(ourFolder, files);
+        Fill(loopFolder, files);
+        const QByteArray loopPath = QFile::encodeName(loopFolder);
+        auto runOurs = [&] {
+            CAddAtBeginningExecute action(options, QStringLiteral("x_"));
+            const auto start = Clock::now();
+            action.Execute({ourFolder});
+            return MillisecondsSince(start);
+        };
+        auto runLoop = [&] {
+            const auto start = Clock::now();
+            const long renamed = ReferenceRenameLoop(loopPath.constData(), "x_");
+            const double elapsed = MillisecondsSince(start);
+            return renamed == files ? elapsed : -1;
+        };
+        double ours = 0, loop = 0;
+        if (round % 2) {
+            loop = runLoop();
+            ours = runOurs();
+        } else {
+            ours = runOurs();
+            loop = runLoop();
+        }
+        result.ok = result.ok && loop >= 0 && AllRenamed(ourFolder, files, "x_") && AllRenamed(loopFolder, files, "x_");
+        result.ours.push_back(ours);
+        result.reference.push_back(loop);
+        QDir(ourFolder).removeRecursively();
+        QDir(loopFolder).removeRecursively();
+    }
+    return result;
+}
+
+struct WindowFigures {
+    std::vector<double> start;     // construction until the first preview is shown
+    std::vector<double> keystroke; // a key in "Add:" until the list shows the new names
+    bool ok = true;
+};
+
+void WaitForPreview(CMainDlg& window)
+{
+    while (window.PreviewPending())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+WindowFigures WindowRounds(const QString& root, int count, int rounds, int keysPerRound)
+{
+    WindowFigures figures;
+    const QString folder = root + QStringLiteral("/window-%1").arg(count);
+    const std::vector<std::string> names = Fill(folder, count);
+    QStringList paths;
+    paths.reserve(count);
+    for (const std::string& name : names)
+        paths << folder + u'/' + QString::fromStdString(name);
+    const QString expectedFirst = QStringLiteral("photo00000.jpg");
+
+    for (int round = 0; round < rounds; ++round) {
+        QTemporaryDir config; // every round a first start
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        ScriptedInteraction answers;
+        auto start = Clock::now();
+        CMainDlg window(paths, nullptr);
+        window.SetInteraction(&answers);
+        window.show();
+        WaitForPreview(window);
+        figures.start.push_back(MillisecondsSince(start));
+
+        window.SelectActionByName(QStringLiteral("Add text to beginning"));
+        WaitForPreview(window);
+        auto* edit = qobject_cast<QLineEdit*>(window.CurrentPanel()->Control(1000));
+        QString typed;
+        for (int key = 0; key < keysPerRound; ++key) {
+            QTest::qWait(60); // past the panels' 50 ms suppression
+            typed += u'a';
+            const QString wanted = typed + expectedFirst;
+            start = Clock::now();
+            QTest::keyClick(edit, Qt::Key_A);
+            while (window.PreviewPending() || window.ListPanel()->Model()->index(0, 1).data().toString() != wanted) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                if (MillisecondsSince(start) > 60000) {
+                    figures.ok = false;
+                    break;
+                }
+            }
+            figures.keystroke.push_back(MillisecondsSince(start));
+        }
+        figures.ok = figures.ok && window.ListPanel()->Model()->index(0, 0).data().toString() == expectedFirst;
+        window.reject();
+    }
+    QDir(folder).removeRecursively();
+    return figures;
+}
+
+QString LoadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    return QString::fromLatin1(file.readLine()).section(u' ', 0, 2);
+}
+
+void PrintRatioLine(const char* figure, double ours, const char* referenceName, double reference, double ratio,
+                    const char* ratioText, const char* goal)
+{
+    std::printf("%-58s %9.1f ms  %-12s %9.1f ms  %5.2f %-18s goal %s\n", figure, ours, referenceName, reference,
+                ratio, ratioText, goal);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    QApplication app(argc, argv);
+
+    int rounds = 5;
+    int files = 10000;
+    std::vector<int> windowItems = {10000, 100000};
+    bool window = true, cli = true;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == u"--rounds" && i + 1 < argc)
+            rounds = std::max(1, std::atoi(argv[++i]));
+        else if (arg == u"--files" && i + 1 < argc)
+            files = std::max(1, std::atoi(argv[++i]));
+        else if (arg == u"--window-items" && i + 1 < argc) {
+            windowItems.clear();
+            for (const QString& part : QString::fromLocal8Bit(argv[++i]).split(u','))
+                windowItems.push_back(part.toInt());
+        } else if (arg == u"--no-window")
+            window = false;
+        else if (arg == u"--no-cli")
+            cli = false;
+        else {
+            std::fprintf(stderr, "usage: bench_speed [--rounds N] [--files N] [--window-items N,N...] "
+                                 "[--no-window] [--no-cli]\n");
+            return 2;
+        }
+    }
+
+    const QString root = WorkRoot() + QStringLiteral("/nmr-bench-speed-%1").arg(getpid());
+    QDir().mkpath(root);
+    std::printf("bench_speed: %d empty files in %s, median of %d rounds; load average before: %s\n", files,
+                qPrintable(WorkRoot()), rounds, qPrintable(LoadAverage()));
+    bool ok = true;
+
+    if (cli) {
+        const Pair run = CommandLineRounds(root, files, rounds);
+        const double ours = Median(run.ours), perl = Median(run.reference);
+        PrintRatioLine("Nmr --action \"Add text to beginning\" --yes", ours, "Perl rename", perl, perl / ours,
+                       "x Perl's speed", ">= 2.00");
+        ok = ok && run.ok;
+        if (!run.ok)
+            std::printf("  !! a run failed or left other names than expected\n");
+    }
+
+    const Pair engine = EngineRounds(root, files, rounds);
+    const double ours = Median(engine.ours), loop = Median(engine.reference);
+    PrintRatioLine("rename pass: Execute on the folder, collect to last move", ours, "C loop", loop, loop / ours,
+                   "of the loop's rate", ">= 0.80");
+    ok = ok && engine.ok;
+    if (!engine.ok)
+        std::printf("  !! a run failed or left other names than expected\n");
+
+    if (window) {
+        const double keyGoal[] = {30, 300};
+        const double startGoal[] = {60, 300};
+        for (std::size_t i = 0; i < windowItems.size(); ++i) {
+            const int count = windowItems[i];
+            const std::size_t goalIndex = count >= 100000 ? 1 : 0;
+            const WindowFigures figures = WindowRounds(root, count, rounds, 5);
+            const double key = Median(figures.keystroke), start = Median(figures.start);
+            std::printf("%-58s %9.1f ms  %-12s %9.1f ms  %5.2f %-18s goal <= 1.00\n",
+                        qPrintable(QStringLiteral("window: keystroke to updated list, %1 items").arg(count)), key,
+                        "goal", keyGoal[goalIndex], key / keyGoal[goalIndex], "of the goal's time");
+            std::printf("%-58s %9.1f ms  %-12s %9.1f ms  %5.2f %-18s goal <= 1.00\n",
+                        qPrintable(QStringLiteral("window: start to first preview shown, %1 items").arg(count)),
+                        start, "goal", startGoal[goalIndex], start / startGoal[goalIndex], "of the goal's time");
+            ok = ok && figures.ok;
+            if (!figures.ok)
+                std::printf("  !! the list did not show the expected names\n");
+        }
+    }
+    std::printf("load average after: %s\n", qPrintable(LoadAverage()));
+    QDir(root).removeRecursively();
+    return ok ? 0 : 1;
+}
