@@ -15,10 +15,10 @@
 #include "platform/Random.h"
 #include "settings/Droplet.h"
 #include "settings/Registry.h"
+#include "settings/SettingsDatabase.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 namespace {
@@ -187,10 +187,8 @@ int Run::Execute()
         MetadataScope() { ExifToolBridge::Instance().StartOnDemand(ExifToolBridge::LocateExecutable()); }
         ~MetadataScope() { ExifToolBridge::Instance().Stop(); }
     } metadata;
-    QTemporaryDir privateHome;
-    if (!privateHome.isValid())
-        return BadUsage(QStringLiteral("cannot create a temporary folder: ") + privateHome.errorString());
-    Registry root(StringTable::Text(StringId::RootName), privateHome.filePath(QStringLiteral("settings.sqlite")));
+    // The run's settings are its own: in memory, never the user's, never waiting for a disk.
+    Registry root(StringTable::Text(StringId::RootName), SettingsDatabase::InMemoryPath());
     const bool fromDroplet = !options.droplet.isEmpty();
     if (fromDroplet && !SeedFromDroplet(root))
         return StatusBadUsage;

@@ -21,17 +21,6 @@ public:
     bool WarnIncomplete() override { return false; }
 };
 
-// Attributes are read again at each stage so that isFolder reflects the disk at that moment; an
-// entry that cannot be read keeps what was known of it.
-void RefreshIsFolder(CFileDescriptor& item)
-{
-    if (item.undecodableName)
-        return;
-    const auto attributes = Platform::ReadAttributes(item.fullPath);
-    if (attributes.exists)
-        item.isFolder = attributes.isFolder ? 1 : 0;
-}
-
 } // namespace
 
 CExecute::CExecute(int files, int folders, int subfolders, int confirm, int kind, int order,
@@ -102,7 +91,35 @@ void CExecute::CollectAndRun(const QStringList& paths, DescriptorList& list, con
 {
     CItemCollector(renameKind, processFiles, processSubfolders, stopped, renameAll, Interaction())
         .Collect(paths, list);
+    RunCollected(list, listFile);
+}
+
+void CExecute::PreviewCollected(DescriptorList& list, bool details)
+{
+    previewMode = 1;
+    copyDetails = details ? 1 : 0;
+    RunCollected(list, QString());
+    previewMode = 0;
+}
+
+// Nothing is renamed between the collection and the moment the run looks at the items again:
+// what the collection read still holds.
+void CExecute::RunCollected(DescriptorList& list, const QString& listFile)
+{
+    attributesCurrent = true;
     RunList(list, listFile);
+    attributesCurrent = false;
+}
+
+// Attributes are read again at each stage so that isFolder reflects the disk at that moment,
+// unless they were read in this very run; an entry that cannot be read keeps what was known of it.
+void CExecute::RefreshIsFolder(CFileDescriptor& item) const
+{
+    if (attributesCurrent || item.undecodableName)
+        return;
+    const auto attributes = Platform::ReadAttributes(item.fullPath);
+    if (attributes.exists)
+        item.isFolder = attributes.isFolder ? 1 : 0;
 }
 
 bool CExecute::PassesFilter(const CFileDescriptor& item) const

@@ -2,6 +2,7 @@
 
 #include "engine/FileDescriptor.h"
 #include "engine/RenameInteraction.h"
+#include "platform/FolderHandles.h"
 #include "platform/MoveFile.h"
 #include "platform/Random.h"
 
@@ -40,6 +41,9 @@ public:
     // Collects and renames the items, or with a list file only writes their paths to it.
     void Execute(const QStringList& paths, const QString& listFile = QString());
     void RunList(DescriptorList& list, const QString& listFile = QString());
+    // Preview on items a collection of this kind made earlier, which the caller knows to be
+    // unchanged on disk since (it watched their folders): their attributes are not read again.
+    void PreviewCollected(DescriptorList& list, bool copyDetails);
 
     // Who answers the per-item questions; must outlive the run. Without one every question is
     // answered "Skip".
@@ -76,6 +80,9 @@ private:
     using ItemRefs = std::vector<CFileDescriptor*>;
     enum class Confirmation { Rename, Drop, StopPass };
 
+    // RunList on items collected in this run.
+    void RunCollected(DescriptorList& list, const QString& listFile);
+    void RefreshIsFolder(CFileDescriptor& item) const;
     ItemRefs FolderContents(DescriptorList& list);
     void Flatten(CFileDescriptor& folder, ItemRefs& contents);
     ItemRefs CombinedList(DescriptorList& list, const ItemRefs& contents);
@@ -96,6 +103,10 @@ private:
     void RenameQueuedFolders(const CFolderQueue& folders);
 
     RenameInteraction* interaction = nullptr;
+    // The items' attributes were read in this run, with nothing renamed since.
+    bool attributesCurrent = false;
+    // The folders of the files a pass moves, each opened once.
+    Platform::FolderHandles folderHandles;
     Platform::RandomEngine random = Platform::NewRunGenerator();
     int itemsComputed = 0;
 };

@@ -64,6 +64,7 @@ void CFileDescriptor::ComputePart()
 void CFileDescriptor::SetName(const QString& text)
 {
     name = text;
+    rawName.clear();
     fullPath = folder + u'/' + name;
 }
 

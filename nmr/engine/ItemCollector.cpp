@@ -1,6 +1,6 @@
 #include "engine/ItemCollector.h"
 
-#include "platform/Attributes.h"
+#include "platform/FileNames.h"
 #include "platform/FolderReader.h"
 
 #include <cerrno>
@@ -12,24 +12,47 @@ CItemCollector::CItemCollector(int kind, bool files, bool subfolders, int& stopp
 {
 }
 
+CItemCollector::~CItemCollector() = default;
+
 void CItemCollector::Collect(const QStringList& paths, DescriptorList& list)
 {
     // Folders are always collected so that their contents can be reached.
+    const std::size_t first = list.size();
+    std::vector<Platform::Attributes> read;
     for (const QString& path : paths) {
         auto item = std::make_unique<CFileDescriptor>(path, renameKind);
-        const auto attributes = Platform::ReadAttributes(path);
+        const auto attributes = ReadTopLevel(*item);
         item->isFolder = attributes.exists && attributes.isFolder;
-        if (item->isFolder || processFiles)
+        if (item->isFolder || processFiles) {
             list.push_back(std::move(item));
+            read.push_back(attributes);
+        }
     }
-    for (const auto& item : list) {
+    RefreshAll(list, first, read);
+}
+
+// Entries of one folder are read relative to it: its path is resolved once, not once per item.
+Platform::Attributes CItemCollector::ReadTopLevel(CFileDescriptor& item)
+{
+    if (item.name.isEmpty()) // the path names no entry of a folder ("dir/", or no '/' at all)
+        return Platform::ReadAttributes(item.fullPath);
+    item.rawName = Platform::EncodeName(item.name);
+    return Platform::ReadAttributesIn(folders, item.folder, item.name, item.rawName);
+}
+
+// The attributes read with each item stand for the second look the collection takes at it: nothing
+// has been renamed in between.
+void CItemCollector::RefreshAll(DescriptorList& items, std::size_t first,
+                                const std::vector<Platform::Attributes>& read)
+{
+    for (std::size_t i = first; i < items.size(); ++i) {
         if (stopped)
             break;
-        Refresh(*item);
+        Refresh(*items[i], read[i - first]);
     }
 }
 
-void CItemCollector::Refresh(CFileDescriptor& item)
+void CItemCollector::Refresh(CFileDescriptor& item, const Platform::Attributes& attributes)
 {
     // The path does not address an item whose name is not UTF-8: its contents cannot be reached.
     if (item.undecodableName) {
@@ -37,7 +60,6 @@ void CItemCollector::Refresh(CFileDescriptor& item)
             ReportAccess(item.fullPath, EILSEQ);
         return;
     }
-    const auto attributes = Platform::ReadAttributes(item.fullPath);
     if (!attributes.exists) {
         ReportAccess(item.fullPath, attributes.error);
         return;
@@ -52,16 +74,14 @@ void CItemCollector::Refresh(CFileDescriptor& item)
 void CItemCollector::CollectContents(CFileDescriptor& folder)
 {
     auto kept = std::make_unique<DescriptorList>();
-    ReadEntries(folder, *kept);
-    for (const auto& item : *kept) {
-        if (stopped)
-            break;
-        Refresh(*item);
-    }
+    std::vector<Platform::Attributes> read;
+    ReadEntries(folder, *kept, read);
+    RefreshAll(*kept, 0, read);
     folder.children = std::move(kept);
 }
 
-void CItemCollector::ReadEntries(CFileDescriptor& folder, DescriptorList& kept)
+void CItemCollector::ReadEntries(CFileDescriptor& folder, DescriptorList& kept,
+                                 std::vector<Platform::Attributes>& read)
 {
     Platform::FolderReader reader;
     if (const int error = reader.Open(folder.fullPath)) {
@@ -84,9 +104,12 @@ void CItemCollector::ReadEntries(CFileDescriptor& folder, DescriptorList& kept)
         errorsInRow = 0;
         auto item = std::make_unique<CFileDescriptor>(folder.fullPath, entry.name, renameKind);
         item->undecodableName = !entry.exactName;
+        item->rawName = entry.rawName;
         item->isFolder = entry.attributes.exists && entry.attributes.isFolder;
-        if (item->isFolder || processFiles)
+        if (item->isFolder || processFiles) {
             kept.push_back(std::move(item));
+            read.push_back(entry.attributes);
+        }
     }
     if (const int error = reader.Close())
         ReportAccess(folder.fullPath, error);
@@ -94,7 +117,10 @@ void CItemCollector::ReadEntries(CFileDescriptor& folder, DescriptorList& kept)
 
 void CItemCollector::ReportAccess(const QString& path, int code)
 {
-    if (interaction.ReportAccessError(path, code) == ChoiceSkipAll) {
+    const int choice = interaction.ReportAccessError(path, code);
+    // The answer may have taken long enough for folders to move.
+    folders.Clear();
+    if (choice == ChoiceSkipAll) {
         stopped = 1;
         renameAll = 0;
     }

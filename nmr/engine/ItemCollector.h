@@ -2,23 +2,32 @@
 
 #include "engine/FileDescriptor.h"
 #include "engine/RenameInteraction.h"
+#include "platform/Attributes.h"
+#include "platform/FolderHandles.h"
 
 #include <QStringList>
+#include <vector>
 
 // Builds the descriptors of a run from the user's paths, with the contents of folders when asked.
-// Problems are reported as access errors; "Skip All" in a report sets stopped and ends collecting.
+// Each item's attributes are read once. Problems are reported as access errors; "Skip All" in a
+// report sets stopped and ends collecting.
 class CItemCollector {
 public:
     CItemCollector(int renameKind, bool processFiles, bool processSubfolders, int& stopped,
                    int& renameAll, RenameInteraction& interaction);
+    ~CItemCollector();
 
     void Collect(const QStringList& paths, DescriptorList& list);
 
 private:
+    Platform::Attributes ReadTopLevel(CFileDescriptor& item);
     void CollectContents(CFileDescriptor& folder);
-    void ReadEntries(CFileDescriptor& folder, DescriptorList& kept);
-    // Reads the attributes again; descends into a real folder. Links are never descended into.
-    void Refresh(CFileDescriptor& item);
+    void ReadEntries(CFileDescriptor& folder, DescriptorList& kept, std::vector<Platform::Attributes>& read);
+    // Refresh for items[first...], read[i] holding what was read with items[first + i].
+    void RefreshAll(DescriptorList& items, std::size_t first, const std::vector<Platform::Attributes>& read);
+    // Reports an item that could not be read; descends into a real folder. Links are never
+    // descended into.
+    void Refresh(CFileDescriptor& item, const Platform::Attributes& attributes);
     void ReportAccess(const QString& path, int code);
 
     int renameKind;
@@ -27,4 +36,5 @@ private:
     int& stopped;
     int& renameAll;
     RenameInteraction& interaction;
+    Platform::FolderHandles folders;
 };

@@ -3,6 +3,7 @@
 
 #include "engine/FolderQueue.h"
 #include "platform/ErrorText.h"
+#include "platform/FileNames.h"
 #include "platform/MoveFile.h"
 #include "settings/Registry.h"
 
@@ -21,6 +22,19 @@ Platform::MoveOutcome MoveItem(const QString& oldPath, bool undecodableName, con
     return Platform::MoveWithoutOverwrite(oldPath, newName);
 }
 
+// The same for an item of a folder, relative to the folder opened once for all its items.
+Platform::MoveOutcome MoveItemIn(Platform::FolderHandles& folders, const CFileDescriptor& item,
+                                 const QString& newName)
+{
+    if (item.undecodableName || item.name.isEmpty())
+        return MoveItem(item.fullPath, item.undecodableName, newName);
+    const int folder = folders.Open(item.folder);
+    if (folder < 0) // the path tells why
+        return MoveItem(item.fullPath, false, newName);
+    const QByteArray oldName = item.rawName.isEmpty() ? Platform::EncodeName(item.name) : item.rawName;
+    return Platform::MoveWithoutOverwriteAt(folder, oldName, item.name, newName);
+}
+
 } // namespace
 
 void CExecute::RenamePass(const ItemRefs& items)
@@ -29,6 +43,7 @@ void CExecute::RenamePass(const ItemRefs& items)
     if (settings)
         ignoreIncomplete = settings->ReadInt(kIgnoreIncompleteWarning) == 1 ? 1 : 0;
     CFolderQueue folders;
+    folderHandles.Clear();
     for (CFileDescriptor* item : items) {
         if (!PassesFilter(*item))
             continue;
@@ -91,6 +106,8 @@ CExecute::Confirmation CExecute::Confirm(const CFileDescriptor& item, CFileDescr
     ConfirmRequest request;
     PrepareConfirm(request, item, result);
     const RenameAnswer answer = Interaction().ConfirmRename(request);
+    // The answer may have taken long enough for folders to move: they are looked up again.
+    folderHandles.Clear();
     if (TakeGivenName(answer, result))
         return Confirmation::Rename;
     if (answer.choice == ChoiceSkipAll) {
@@ -105,8 +122,12 @@ CExecute::Confirmation CExecute::Confirm(const CFileDescriptor& item, CFileDescr
 void CExecute::MoveFile(const CFileDescriptor& item, CFileDescriptor& result)
 {
     for (;;) {
-        const Platform::MoveOutcome outcome = MoveItem(item.fullPath, item.undecodableName, result.name);
-        if (outcome.Ok() || !ResolveFailedMove(item, result, outcome))
+        const Platform::MoveOutcome outcome = MoveItemIn(folderHandles, item, result.name);
+        if (outcome.Ok())
+            break;
+        const bool again = ResolveFailedMove(item, result, outcome);
+        folderHandles.Clear(); // the folders are looked up again after a question
+        if (!again)
             break;
     }
     duplicateCounter = 1;
@@ -183,6 +204,7 @@ void CExecute::Stop()
 // No retry for folders; each is tried, also after "Skip All".
 void CExecute::RenameQueuedFolders(const CFolderQueue& folders)
 {
+    folderHandles.Clear(); // folders are moved by their paths
     for (const CFolderQueue::Entry& folder : folders) {
         const Platform::MoveOutcome outcome = MoveItem(folder.oldPath, folder.undecodableName, folder.newName);
         if (outcome.Ok())

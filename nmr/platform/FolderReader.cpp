@@ -42,9 +42,10 @@ FolderReader::Status FolderReader::Next(Entry& entry)
         }
         if (std::strcmp(item->d_name, ".") == 0 || std::strcmp(item->d_name, "..") == 0)
             continue;
-        const QByteArray raw(item->d_name);
-        entry.name = DecodeName(raw, &entry.exactName);
-        entry.attributes = ReadAttributesAt(dirfd(dir), raw);
+        entry.rawName = QByteArray(item->d_name);
+        entry.name = DecodeName(entry.rawName, &entry.exactName);
+        if (!AttributesFromEntryType(item->d_type, entry.attributes))
+            entry.attributes = ReadAttributesAt(dirfd(dir), entry.rawName);
         return Status::Entry;
     }
 }

@@ -13,8 +13,9 @@ class FolderReader {
 public:
     struct Entry {
         QString name;
+        QByteArray rawName;    // the name's bytes on disk
         bool exactName = true; // false: the name is not valid UTF-8
-        Attributes attributes;
+        Attributes attributes; // from the listing's entry type where it tells enough, else read
     };
     enum class Status { Entry, End, Error };
 

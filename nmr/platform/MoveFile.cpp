@@ -2,6 +2,7 @@
 
 #include "platform/FileNames.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -19,15 +20,44 @@ MoveOutcome Failure(int code)
 
 // On a case-insensitive file system a.txt -> A.txt reports the target as existing: it is the
 // item itself. Only then (same inode, no second link to it) may a plain rename change the case.
-bool IsSameItemInOtherCase(const QString& oldName, const QString& newName, const QByteArray& from,
+bool IsSameItemInOtherCase(int dirFd, const QString& oldName, const QString& newName, const QByteArray& from,
                            const QByteArray& to)
 {
     if (oldName == newName || oldName.compare(newName, Qt::CaseInsensitive) != 0)
         return false;
     struct stat a {}, b {};
-    if (lstat(from.constData(), &a) != 0 || lstat(to.constData(), &b) != 0)
+    if (fstatat(dirFd, from.constData(), &a, AT_SYMLINK_NOFOLLOW) != 0 ||
+        fstatat(dirFd, to.constData(), &b, AT_SYMLINK_NOFOLLOW) != 0)
         return false;
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino && (S_ISDIR(a.st_mode) || a.st_nlink == 1);
+}
+
+int RenameIfTargetMissingAt(int dirFd, const QByteArray& from, const QByteArray& to)
+{
+    struct stat info {};
+    if (fstatat(dirFd, to.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0)
+        return EEXIST;
+    if (errno != ENOENT)
+        return errno;
+    return renameat(dirFd, from.constData(), dirFd, to.constData()) == 0 ? 0 : errno;
+}
+
+// from and to name the item and its new name relative to dirFd (or are paths with AT_FDCWD).
+MoveOutcome MoveIn(int dirFd, const QByteArray& from, const QByteArray& to, const QString& oldName,
+                   const QString& newName)
+{
+    // A move onto its own name overwrites nothing: it succeeds when the item is there, as
+    // rename(2) does, instead of failing as a taken name.
+    if (newName == oldName) {
+        struct stat status;
+        return fstatat(dirFd, from.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 ? MoveOutcome{} : Failure(errno);
+    }
+    int code = renameat2(dirFd, from.constData(), dirFd, to.constData(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+    if (code == EINVAL || code == ENOSYS)
+        code = RenameIfTargetMissingAt(dirFd, from, to);
+    if (code == EEXIST && IsSameItemInOtherCase(dirFd, oldName, newName, from, to))
+        code = renameat(dirFd, from.constData(), dirFd, to.constData()) == 0 ? 0 : errno;
+    return code == 0 ? MoveOutcome{} : Failure(code);
 }
 
 } // namespace
@@ -36,6 +66,9 @@ int ComponentError(const QString& name)
 {
     if (name.isEmpty() || name == u"." || name == u".." || name.contains(u'/') || name.contains(QChar(0)))
         return EINVAL;
+    // Below the surrogates every character is written as UTF-8 and read back the same.
+    if (std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0xD800; }))
+        return 0;
     // Lone surrogates cannot be written as UTF-8: the name on disk would not be the name asked for.
     return DecodeName(EncodeName(name)) == name ? 0 : EILSEQ;
 }
@@ -44,12 +77,7 @@ int ComponentError(const QString& name)
 // race with another process, the best such a file system allows.
 int RenameIfTargetMissing(const QByteArray& from, const QByteArray& to)
 {
-    struct stat info {};
-    if (lstat(to.constData(), &info) == 0)
-        return EEXIST;
-    if (errno != ENOENT)
-        return errno;
-    return rename(from.constData(), to.constData()) == 0 ? 0 : errno;
+    return RenameIfTargetMissingAt(AT_FDCWD, from, to);
 }
 
 bool IsSingleComponent(const QString& name)
@@ -83,21 +111,15 @@ MoveOutcome MoveWithoutOverwrite(const QString& oldPath, const QString& newName)
     if (slash < 0)
         return Failure(ENOENT);
     const QString oldName = oldPath.mid(slash + 1);
-    // A move onto its own name overwrites nothing: it succeeds when the item is there, as
-    // rename(2) does, instead of failing as a taken name.
-    if (newName == oldName) {
-        struct stat status;
-        return lstat(EncodeName(oldPath).constData(), &status) == 0 ? MoveOutcome{} : Failure(errno);
-    }
-    const QByteArray from = EncodeName(oldPath);
-    const QByteArray to = EncodeName(oldPath.left(slash + 1) + newName);
+    return MoveIn(AT_FDCWD, EncodeName(oldPath), EncodeName(oldPath.left(slash + 1) + newName), oldName, newName);
+}
 
-    int code = renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0 ? 0 : errno;
-    if (code == EINVAL || code == ENOSYS)
-        code = RenameIfTargetMissing(from, to);
-    if (code == EEXIST && IsSameItemInOtherCase(oldName, newName, from, to))
-        code = rename(from.constData(), to.constData()) == 0 ? 0 : errno;
-    return code == 0 ? MoveOutcome{} : Failure(code);
+MoveOutcome MoveWithoutOverwriteAt(int folderFd, const QByteArray& oldRawName, const QString& oldName,
+                                   const QString& newName)
+{
+    if (const int invalid = ComponentError(newName))
+        return Failure(invalid);
+    return MoveIn(folderFd, oldRawName, EncodeName(newName), oldName, newName);
 }
 
 } // namespace Platform

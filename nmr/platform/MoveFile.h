@@ -22,6 +22,10 @@ struct MoveOutcome {
 // Renames the item at oldPath to newName in the same folder, never replacing anything there.
 // newName is a single path component; anything else is refused as Invalid before the system sees it.
 MoveOutcome MoveWithoutOverwrite(const QString& oldPath, const QString& newName);
+// The same for the item oldName in the open folder folderFd, whose path is then resolved once for
+// all of its items; oldRawName is oldName's bytes on disk.
+MoveOutcome MoveWithoutOverwriteAt(int folderFd, const QByteArray& oldRawName, const QString& oldName,
+                                   const QString& newName);
 
 // Whether name can stand as one path component: not empty, ".", "..", no '/' or NUL, and encodable.
 bool IsSingleComponent(const QString& name);

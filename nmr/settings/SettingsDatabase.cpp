@@ -112,7 +112,7 @@ Registry::Value ColumnValue(sqlite3_stmt* statement, int typeColumn)
 
 SettingsDatabase::SettingsDatabase(const QString& path) : path(path)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    if (path != InMemoryPath() && !QDir().mkpath(QFileInfo(path).absolutePath()))
         return;
     sqlite3* handle = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;

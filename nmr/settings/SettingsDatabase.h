@@ -28,6 +28,9 @@ struct sqlite3_stmt;
 class SettingsDatabase {
 public:
     explicit SettingsDatabase(const QString& path);
+    // The path of a database that lives in memory only, for the settings of one run that must
+    // neither touch the user's nor wait for a disk.
+    static QString InMemoryPath() { return QStringLiteral(":memory:"); }
     ~SettingsDatabase();
 
     SettingsDatabase(const SettingsDatabase&) = delete;
