@@ -73,6 +73,8 @@ void CExecute::Preview(const QStringList& paths, DescriptorList& list, bool deta
     copyDetails = details ? 1 : 0;
     if (!list.empty())
         RunList(list);
+    else if (snapshot && snapshot->Reuse(SnapshotKey(paths), list))
+        RunCollected(list, QString());
     else
         CollectAndRun(paths, list, QString());
     previewMode = 0;
@@ -89,17 +91,21 @@ void CExecute::Execute(const QStringList& paths, const QString& listFile)
 
 void CExecute::CollectAndRun(const QStringList& paths, DescriptorList& list, const QString& listFile)
 {
-    CItemCollector(renameKind, processFiles, processSubfolders, stopped, renameAll, Interaction())
-        .Collect(paths, list);
+    const timespec started = CCollectionSnapshot::Now();
+    CItemCollector collector(renameKind, processFiles, processSubfolders, stopped, renameAll, Interaction());
+    collector.Collect(paths, list);
+    if (previewMode && snapshot) {
+        if (collector.Clean() && !stopped)
+            snapshot->Store(SnapshotKey(paths), list, started);
+        else
+            snapshot->Clear();
+    }
     RunCollected(list, listFile);
 }
 
-void CExecute::PreviewCollected(DescriptorList& list, bool details)
+CCollectionSnapshot::Key CExecute::SnapshotKey(const QStringList& paths) const
 {
-    previewMode = 1;
-    copyDetails = details ? 1 : 0;
-    RunCollected(list, QString());
-    previewMode = 0;
+    return {paths, renameKind, processFiles, processSubfolders};
 }
 
 // Nothing is renamed between the collection and the moment the run looks at the items again:

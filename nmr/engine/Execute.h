@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/CollectionSnapshot.h"
 #include "engine/FileDescriptor.h"
 #include "engine/RenameInteraction.h"
 #include "platform/FolderHandles.h"
@@ -41,9 +42,6 @@ public:
     // Collects and renames the items, or with a list file only writes their paths to it.
     void Execute(const QStringList& paths, const QString& listFile = QString());
     void RunList(DescriptorList& list, const QString& listFile = QString());
-    // Preview on items a collection of this kind made earlier, which the caller knows to be
-    // unchanged on disk since (it watched their folders): their attributes are not read again.
-    void PreviewCollected(DescriptorList& list, bool copyDetails);
 
     // Who answers the per-item questions; must outlive the run. Without one every question is
     // answered "Skip".
@@ -65,6 +63,9 @@ public:
     int sortWithinFolders;
     Registry* settings;
     int previewMode = 0;
+    // Where a preview keeps its collection for the next preview of the same paths, and reuses it
+    // while its folders are unchanged; none by default. Must outlive the previews.
+    CCollectionSnapshot* snapshot = nullptr;
     // Told the number of items computed so far, after each one (progress of long runs).
     std::function<void(int)> onItemComputed;
 
@@ -82,6 +83,7 @@ private:
 
     // RunList on items collected in this run.
     void RunCollected(DescriptorList& list, const QString& listFile);
+    CCollectionSnapshot::Key SnapshotKey(const QStringList& paths) const;
     void RefreshIsFolder(CFileDescriptor& item) const;
     ItemRefs FolderContents(DescriptorList& list);
     void Flatten(CFileDescriptor& folder, ItemRefs& contents);

@@ -64,6 +64,7 @@ void CItemCollector::Refresh(CFileDescriptor& item, const Platform::Attributes& 
         ReportAccess(item.fullPath, attributes.error);
         return;
     }
+    sawLink = sawLink || attributes.isLink;
     if (!attributes.isFolder)
         return;
     item.isFolder = 1;
@@ -117,6 +118,7 @@ void CItemCollector::ReadEntries(CFileDescriptor& folder, DescriptorList& kept,
 
 void CItemCollector::ReportAccess(const QString& path, int code)
 {
+    reported = true;
     const int choice = interaction.ReportAccessError(path, code);
     // The answer may have taken long enough for folders to move.
     folders.Clear();

@@ -18,6 +18,9 @@ public:
     ~CItemCollector();
 
     void Collect(const QStringList& paths, DescriptorList& list);
+    // Nothing was reported and no link was met: the collection stands for the disk as long as
+    // its folders do not change.
+    bool Clean() const { return !reported && !sawLink; }
 
 private:
     Platform::Attributes ReadTopLevel(CFileDescriptor& item);
@@ -37,4 +40,6 @@ private:
     int& renameAll;
     RenameInteraction& interaction;
     Platform::FolderHandles folders;
+    bool reported = false;
+    bool sawLink = false;
 };

@@ -43,6 +43,7 @@ void PreviewController::Refresh(const CurrentAction& action, const QStringList& 
 
 void PreviewController::Preview(std::unique_ptr<CExecute> action, const QStringList& paths)
 {
+    action->snapshot = &snapshot;
     if (paths.size() >= BackgroundItems) {
         StartWorker(std::move(action), paths);
         return;

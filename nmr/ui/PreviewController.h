@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/CollectionSnapshot.h"
 #include "engine/FileDescriptor.h"
 #include "engine/RenameInteraction.h"
 
@@ -57,6 +58,8 @@ private:
     RenameInteraction** interaction;
     QString databasePath;
     std::unique_ptr<CExecute> shownAction;
+    // The last preview's collection, for the next keystroke while its folders stay unchanged.
+    CCollectionSnapshot snapshot;
 
     std::thread worker;
     std::unique_ptr<CExecute> workerAction;
