@@ -280,6 +280,16 @@ void PrintRatioLine(const char* figure, double ours, const char* referenceName, 
                 ratio, ratioText, goal);
 }
 
+// The figure as the reference's time over ours; false when a run went wrong.
+bool PrintPair(const char* figure, const Pair& pair, const char* referenceName, const char* ratioText, const char* goal)
+{
+    const double ours = Median(pair.ours), reference = Median(pair.reference);
+    PrintRatioLine(figure, ours, referenceName, reference, reference / ours, ratioText, goal);
+    if (!pair.ok)
+        std::printf("  !! a run failed or left other names than expected\n");
+    return pair.ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -320,23 +330,11 @@ int main(int argc, char** argv)
                 qPrintable(WorkRoot()), rounds, qPrintable(LoadAverage()));
     bool ok = true;
 
-    if (cli) {
-        const Pair run = CommandLineRounds(root, files, rounds);
-        const double ours = Median(run.ours), perl = Median(run.reference);
-        PrintRatioLine("Nmr --action \"Add text to beginning\" --yes", ours, "Perl rename", perl, perl / ours,
-                       "x Perl's speed", ">= 2.00");
-        ok = ok && run.ok;
-        if (!run.ok)
-            std::printf("  !! a run failed or left other names than expected\n");
-    }
-
-    const Pair engine = EngineRounds(root, files, rounds);
-    const double ours = Median(engine.ours), loop = Median(engine.reference);
-    PrintRatioLine("rename pass: Execute on the folder, collect to last move", ours, "C loop", loop, loop / ours,
-                   "of the loop's rate", ">= 0.80");
-    ok = ok && engine.ok;
-    if (!engine.ok)
-        std::printf("  !! a run failed or left other names than expected\n");
+    if (cli)
+        ok = PrintPair("Nmr --action \"Add text to beginning\" --yes", CommandLineRounds(root, files, rounds),
+                       "Perl rename", "x Perl's speed", ">= 2.00") && ok;
+    ok = PrintPair("rename pass: Execute on the folder, collect to last move", EngineRounds(root, files, rounds),
+                   "C loop", "of the loop's rate", ">= 0.80") && ok;
 
     if (window) {
         const double keyGoal[] = {30, 300};
