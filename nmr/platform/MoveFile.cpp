@@ -52,6 +52,12 @@ int RenameIfTargetMissing(const QByteArray& from, const QByteArray& to)
     return rename(from.constData(), to.constData()) == 0 ? 0 : errno;
 }
 
+int RenameNoReplace(const QByteArray& from, const QByteArray& to)
+{
+    const int code = renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+    return code == EINVAL || code == ENOSYS ? RenameIfTargetMissing(from, to) : code;
+}
+
 bool IsSingleComponent(const QString& name)
 {
     return ComponentError(name) == 0;
@@ -92,9 +98,7 @@ MoveOutcome MoveWithoutOverwrite(const QString& oldPath, const QString& newName)
     const QByteArray from = EncodeName(oldPath);
     const QByteArray to = EncodeName(oldPath.left(slash + 1) + newName);
 
-    int code = renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0 ? 0 : errno;
-    if (code == EINVAL || code == ENOSYS)
-        code = RenameIfTargetMissing(from, to);
+    int code = RenameNoReplace(from, to);
     if (code == EEXIST && IsSameItemInOtherCase(oldName, newName, from, to))
         code = rename(from.constData(), to.constData()) == 0 ? 0 : errno;
     return code == 0 ? MoveOutcome{} : Failure(code);
