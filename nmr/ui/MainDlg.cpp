@@ -5,6 +5,7 @@
 #include "actions/framework/ControlTags.h"
 #include "actions/framework/RenameDlg.h"
 #include "engine/Execute.h"
+#include "engine/UndoRun.h"
 #include "metadata/ExifToolBridge.h"
 #include "settings/Registry.h"
 #include "settings/StringTable.h"
@@ -21,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMessageBox>
@@ -179,6 +181,7 @@ void CMainDlg::BuildControls()
 
     connect(bars->selectFont, &QAction::triggered, this, &CMainDlg::SelectFont);
     connect(bars->about, &QAction::triggered, this, &CMainDlg::ShowAbout);
+    connect(bars->undoLastRenames, &QAction::triggered, this, &CMainDlg::UndoLastRenames);
     for (QCheckBox* check : {bars->files, bars->folders, bars->subfolders}) {
         connect(check, &QCheckBox::clicked, this, [this] {
             ReadControls();
@@ -321,6 +324,35 @@ void CMainDlg::ShowAbout()
 {
     QMessageBox::about(this, QStringLiteral("About Nomora"),
                        QStringLiteral("<b>Nomora 5</b><p>Batch renaming of files and folders.</p>"));
+}
+
+static QString ItemCount(int count)
+{
+    return QStringLiteral("%1 item%2").arg(count).arg(count == 1 ? "" : "s");
+}
+
+// The last run (of the window or the command line) back; what stays is listed.
+void CMainDlg::UndoLastRenames()
+{
+    preview->Cancel();
+    const UndoReport report = UndoLastRun();
+    const QString caption = QStringLiteral("Undo Last Renames");
+    if (!report.refusal.isEmpty()) {
+        QMessageBox::warning(this, caption, QStringLiteral("Nothing was taken back: ") + report.refusal);
+    } else if (report.left.empty()) {
+        QMessageBox::information(this, caption, ItemCount(report.restored) + QStringLiteral(" taken back."));
+    } else {
+        QStringList lines;
+        for (const UndoReport::LeftAlone& item : report.left)
+            lines << QFile::decodeName(item.path) + QStringLiteral(": ") + item.reason;
+        QMessageBox box(QMessageBox::Warning, caption,
+                        ItemCount(report.restored) + QStringLiteral(" taken back; %1 not (details below).")
+                                                             .arg(report.left.size()),
+                        QMessageBox::Ok, this);
+        box.setDetailedText(lines.join(u'\n'));
+        box.exec();
+    }
+    RefreshPreview();
 }
 
 void CMainDlg::ToggleMultiStep()

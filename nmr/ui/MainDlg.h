@@ -99,6 +99,7 @@ public:
     void CreateDroplet() { saving->CreateDroplet(); }
     void SelectFont();
     void ShowAbout();
+    void UndoLastRenames();
     void ToggleMultiStep();
     // Runs the preview now (the answer to the panel-changed message). A long list is previewed
     // on a worker thread and shown when it is done; PreviewPending tells whether one is running.

@@ -41,6 +41,8 @@ void WindowBars::BuildBanner(QWidget* window, QWidget* column)
     menu = new QMenu(window);
     selectFont = menu->addAction(QStringLiteral("Select Font..."));
     selectFont->setData(static_cast<int>(SelectFontCommand));
+    undoLastRenames = menu->addAction(QStringLiteral("Undo Last Renames"));
+    undoLastRenames->setData(static_cast<int>(UndoLastRenamesCommand));
     menu->addSeparator();
     about = menu->addAction(QStringLiteral("About Nomora..."));
     about->setData(static_cast<int>(AboutCommand));

@@ -31,6 +31,7 @@ public:
         SaveId = 1,
         AboutCommand = 16,
         SelectFontCommand = 17,
+        UndoLastRenamesCommand = 18,
     };
 
     // window gets the menu's Alt+Space shortcut; column holds the bars.
@@ -47,6 +48,7 @@ public:
     QMenu* menu = nullptr;
     QAction* selectFont = nullptr;
     QAction* about = nullptr;
+    QAction* undoLastRenames = nullptr;
     QFrame* processBar = nullptr;
     QCheckBox* files = nullptr;
     QCheckBox* folders = nullptr;
