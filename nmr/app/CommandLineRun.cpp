@@ -10,6 +10,7 @@
 #include "app/StreamErrorReporter.h"
 #include "app/TerminalInteraction.h"
 #include "engine/Execute.h"
+#include "engine/PreviewConflicts.h"
 #include "engine/PreviewRows.h"
 #include "engine/RenameJournal.h"
 #include "engine/UndoRun.h"
@@ -29,13 +30,17 @@ namespace {
 
 constexpr qsizetype kLongestText = 199;
 
-// One printed line per item the window's list would show, folder contents after their folder.
+// One printed line per item the window's list would show, folder contents after their folder. A
+// row the rename would stumble on ends with one more column that says why.
 void PrintPreview(const DescriptorList& list, int files, int folders, QTextStream& out)
 {
-    ForEachPreviewRow(list, files != 0, folders != 0, [&out](const PreviewRow& row) {
+    const PreviewConflicts conflicts = FindPreviewConflicts(list, files != 0, folders != 0);
+    ForEachPreviewRow(list, files != 0, folders != 0, [&out, &conflicts](const PreviewRow& row) {
         out << row.name << '\t' << row.changeTo;
         for (const QString& value : row.details)
             out << '\t' << value;
+        if (const auto conflict = conflicts.constFind(row.item); conflict != conflicts.constEnd())
+            out << '\t' << conflict.value();
         out << '\n';
         return true;
     });

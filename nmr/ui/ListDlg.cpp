@@ -1,5 +1,6 @@
 #include "ui/ListDlg.h"
 
+#include "engine/PreviewConflicts.h"
 #include "engine/PreviewRows.h"
 
 #include "actions/framework/ControlTags.h"
@@ -20,6 +21,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -89,6 +91,11 @@ void CListDlg::BuildControls()
     connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CListDlg::UpdateRemoveState);
     connect(model, &QAbstractItemModel::modelReset, this, &CListDlg::UpdateRemoveState);
 
+    clashCount = new QLabel(this);
+    clashCount->setObjectName(QStringLiteral("clashCount"));
+    clashCount->hide();
+    layout->addWidget(clashCount);
+
     bottomBar = Drawing::Tagged(new QFrame(this), BottomBarId);
     bottomBar->setFrameShape(QFrame::StyledPanel);
     auto* bar = new QHBoxLayout(bottomBar);
@@ -155,8 +162,9 @@ void CListDlg::ShowPaths(const QStringList& paths)
     rows.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         const QString name = NameOf(paths.at(i));
-        rows.push_back({name, name, {}, i});
+        rows.push_back({name, name, {}, i, {}});
     }
+    ShowClashCount(0);
     model->SetRows(std::move(rows), {});
     AfterRowsChanged();
 }
@@ -170,8 +178,10 @@ void CListDlg::ShowItems(const DescriptorList& list, bool showFiles, bool showFo
             titles << list.front()->DetailTitles()[i];
     std::vector<FileListModel::Row> rows;
     rows.reserve(std::min<std::size_t>(list.size(), MaxRows));
+    const PreviewConflicts conflicts = FindPreviewConflicts(list, showFiles, showFolders);
+    ShowClashCount(static_cast<int>(conflicts.size()));
     ForEachPreviewRow(list, showFiles, showFolders, [&](const PreviewRow& row) {
-        rows.push_back({row.name, row.changeTo, row.details, row.topIndex});
+        rows.push_back({row.name, row.changeTo, row.details, row.topIndex, conflicts.value(row.item)});
         if (!nameToPath.contains(row.name))
             nameToPath.insert(row.name, row.item->fullPath);
         return static_cast<int>(rows.size()) < MaxRows;
@@ -189,6 +199,13 @@ void CListDlg::ShowItems(const DescriptorList& list, bool showFiles, bool showFo
             view->setColumnWidth(column, DetailColumnWidth);
     }
     AfterRowsChanged();
+}
+
+void CListDlg::ShowClashCount(int count)
+{
+    clashCount->setText(count == 1 ? QStringLiteral("1 name would clash")
+                                   : QStringLiteral("%1 names would clash").arg(count));
+    clashCount->setVisible(count > 0);
 }
 
 void CListDlg::AfterRowsChanged()

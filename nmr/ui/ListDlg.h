@@ -12,6 +12,7 @@
 
 class ListHost;
 class FileListModel;
+class QLabel;
 class QAbstractButton;
 class QFrame;
 class QPushButton;
@@ -82,6 +83,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void ShowClashCount(int count);
     void BuildControls();
     void AfterRowsChanged();
     void UpdateRemoveState();
@@ -93,6 +95,7 @@ private:
     ListHost& host;
     QWidget* window; // docked in it, or owned by it when detached
     FileListModel* model = nullptr;
+    QLabel* clashCount = nullptr; // "3 names would clash", above the buttons
     QTreeView* view = nullptr;
     QFrame* bottomBar = nullptr;
     QMap<QString, QString> nameToPath;
