@@ -139,7 +139,13 @@ CRenameJournal::~CRenameJournal()
 
 bool CRenameJournal::Append(const QByteArray& records)
 {
-    return fd >= 0 && WriteAll(fd, records) == 0;
+    if (fd < 0)
+        return false;
+    // Marks wait for the next record or a full batch: one system call per move would cost more
+    // than the move. A mark lost with the process costs only precision (the undo reads the disk).
+    QByteArray out = std::move(pendingMarks) + records;
+    pendingMarks.clear();
+    return WriteAll(fd, out) == 0;
 }
 
 int CRenameJournal::Plan(const std::vector<JournalStep>& planned, QString& error)
@@ -152,6 +158,8 @@ int CRenameJournal::Plan(const std::vector<JournalStep>& planned, QString& error
     }
     if (fd >= 0) {
         // A later pass of the same run: its moves join the journal before any of them happens.
+        records.prepend(pendingMarks);
+        pendingMarks.clear();
         if (const int code = WriteAll(fd, records); code != 0 || fdatasync(fd) != 0) {
             error = SystemError(path, code ? code : errno);
             return -1;
@@ -216,17 +224,17 @@ void CRenameJournal::Done(int step)
         return;
     QByteArray body;
     PutU32(body, static_cast<quint32>(step));
-    QByteArray record;
-    PutRecord(record, kDoneRecord, body);
-    // A mark that cannot be written costs only precision: the undo then reads the disk.
-    if (Append(record))
-        anyDone = true;
+    PutRecord(pendingMarks, kDoneRecord, body);
+    anyDone = true;
+    if (pendingMarks.size() >= kMarkBatch)
+        Append({});
 }
 
 void CRenameJournal::Finish()
 {
     if (fd < 0)
         return;
+    Append({});
     close(fd);
     fd = -1;
     if (!anyDone)

@@ -35,7 +35,7 @@ public:
     // A planned step that is about to be tried with another target (or from another place);
     // returns the index of the step that stands for it now, or -1 when it could not be written.
     int Change(int step, const QByteArray& from, const QByteArray& to);
-    // The step happened.
+    // The step happened. Marks are written in batches: the last few may be lost with the process.
     void Done(int step);
     // Closes the journal; a run that moved nothing leaves none behind.
     void Finish();
@@ -43,13 +43,17 @@ public:
     QString Path() const { return path; }
 
 private:
+    // Writes the marks still held back, then records.
     bool Append(const QByteArray& records);
+
+    static constexpr qsizetype kMarkBatch = 4096;
 
     QString folder;
     QString path;
     int fd = -1;
     int steps = 0;
     bool anyDone = false;
+    QByteArray pendingMarks;
 };
 
 // One run as its journal tells it.
