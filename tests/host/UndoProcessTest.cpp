@@ -131,6 +131,7 @@ TEST(NmrUndo, AKilledRunIsTakenBackWhole)
     QRandomGenerator random(QRandomGenerator::global()->generate());
 
     int killedWhileMoving = 0;
+    int leftHalfRenamed = 0;
     for (int round = 0; round < 4; ++round) {
         QProcess run;
         run.setProcessEnvironment(nmr.environment);
@@ -149,10 +150,14 @@ TEST(NmrUndo, AKilledRunIsTakenBackWhole)
             run.kill(); // SIGKILL
         }
         run.waitForFinished();
+        // The chain runs from its end: the last file has moved, the first not yet.
+        if (tree.Exists(QStringLiteral("Image_20001.jpg")) && tree.Exists(QStringLiteral("Image_00001.jpg")))
+            ++leftHalfRenamed;
 
         const Outcome undo = nmr.Run({QStringLiteral("--undo")});
         EXPECT_EQ(undo.status, 0) << "round " << round << ": " << undo.err.toStdString();
         ASSERT_EQ(Fingerprint(tree.Root()), before) << "round " << round;
     }
     EXPECT_GT(killedWhileMoving, 0);
+    EXPECT_GT(leftHalfRenamed, 0) << "no kill came between two moves";
 }
