@@ -83,13 +83,14 @@ TEST_F(WindowConflicts, MarksAndCountsTheNamesThatWouldClash)
     Type(PanelEdit(*window, 1000), QStringLiteral("^(a[0-9]|b)$"));
     Type(PanelEdit(*window, 1001), QStringLiteral("new"));
 
-    const QStringList expected{QString(), QStringLiteral("Same new name as a1.txt"), QStringLiteral("Exists")};
+    // new.txt is on disk: the first item meets it, the others meet the first item's new name.
+    const QStringList expected{QStringLiteral("Exists"), QStringLiteral("Same new name as a1.txt"),
+                               QStringLiteral("Same new name as a1.txt")};
     EXPECT_TRUE(ProcessUntil([&] { return ToolTips(*window) == expected; })) << ToolTips(*window).join(',').toStdString();
     auto* count = window->ListPanel()->findChild<QLabel*>(QStringLiteral("clashCount"));
     ASSERT_NE(count, nullptr);
     EXPECT_TRUE(count->isVisible());
-    EXPECT_EQ(count->text(), QStringLiteral("2 names would clash"));
-    window->ListPanel()->grab().save(QStringLiteral("/tmp/nomora-clash-marks.png"));
+    EXPECT_EQ(count->text(), QStringLiteral("3 names would clash"));
 
     // A pattern that does not compile says so under the field; nothing is marked.
     Type(PanelEdit(*window, 1000), QStringLiteral("(a"));
