@@ -5,6 +5,7 @@
 #include "actions/framework/RenameDlg.h"
 #include "actions/text/RegularExpressionDlg.h"
 #include "support/ModalAnswerer.h"
+#include "support/ProcessUntil.h"
 #include "support/ScriptedInteraction.h"
 #include "support/TempTree.h"
 #include "support/TemporaryConfigHome.h"
@@ -13,7 +14,6 @@
 #include "ui/MainDlg.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -21,16 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-template <class Predicate>
-bool ProcessUntil(Predicate done, int limitMs = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < limitMs)
-        QTest::qWait(5);
-    return done();
-}
 
 class WindowConflicts : public ::testing::Test {
 protected:

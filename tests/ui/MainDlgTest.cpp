@@ -5,6 +5,7 @@
 #include "actions/framework/ActionTable.h"
 #include "actions/framework/Catalogue.h"
 #include "actions/framework/RenameDlg.h"
+#include "support/ProcessUntil.h"
 #include "support/ScriptedInteraction.h"
 #include "settings/Registry.h"
 #include "support/TempTree.h"
@@ -39,16 +40,6 @@ const QString AddAtBeginning = QStringLiteral("Add text to beginning");
 const QString Uppercase = QStringLiteral("Convert to uppercase");
 constexpr int AddEditId = 1000; // the "Add:" field of "Add text to beginning"
 
-// Runs the event loop until done() holds or a generous limit passes; the test then asserts.
-template <class Predicate>
-bool ProcessUntil(Predicate done, int limitMs = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < limitMs)
-        QTest::qWait(5);
-    return done();
-}
 
 class MainWindow : public ::testing::Test {
 protected:
