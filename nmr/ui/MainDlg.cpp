@@ -17,14 +17,17 @@
 #include "ui/SaveCommands.h"
 #include "ui/SaveDialogs.h"
 #include "ui/WindowGeometry.h"
+#include "ui/drawing/BmpBar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -83,8 +86,12 @@ void CMainDlg::SetInteraction(RenameInteraction* questions)
 
 void CMainDlg::Initialize()
 {
-    setWindowTitle(QStringLiteral("Nomora 5"));
-    setWindowIcon(QIcon(QStringLiteral(":/nomora.png")));
+    // While a droplet is edited its file is named, so the window says what Save will write.
+    if (mode == Mode::DropletEditing)
+        setWindowTitle(QStringLiteral("%1 - Nomora 5").arg(QFileInfo(dropletPath).fileName()));
+    else
+        setWindowTitle(QStringLiteral("Nomora 5"));
+    setWindowIcon(Drawing::WindowIcon());
     // Without exiftool the window works all the same; files just have no metadata.
     ExifToolBridge::Instance().Start(ExifToolBridge::LocateExecutable());
     setSizeGripEnabled(true);
@@ -125,6 +132,7 @@ void CMainDlg::Initialize()
     SelectActionByName(last.isEmpty() ? ActionTable::DefaultActionName() : last);
     listFont.Load(state.font);
     listFont.ApplyTo(*this, CurrentPanel(), *listPanel);
+    FitLeftColumn();
 
     resize(WindowState::DefaultWidth, WindowState::DefaultHeight);
     if (abandon) {
@@ -190,6 +198,10 @@ void CMainDlg::BuildControls()
     connect(bars->multiStep, &QPushButton::clicked, this, &CMainDlg::ToggleMultiStep);
     connect(bars->save, &QPushButton::clicked, this, &CMainDlg::CreateDroplet);
     connect(picker, &ActionPicker::ActionChosen, this, &CMainDlg::OnActionChosen);
+    connect(picker, &ActionPicker::ChoiceConfirmed, this, [this] {
+        if (CRenameDlg* panel = CurrentPanel())
+            panel->SetInitialFocus();
+    });
     // Changes the 50 ms suppression swallowed still reach the preview, a little later.
     connect(picker, &ActionPicker::PanelEdited, &trailingRefresh, qOverload<>(&QTimer::start));
     saving = std::make_unique<SaveCommands>(*this, *settingsRoot, items, mode == Mode::Normal ? QString() : dropletPath,
@@ -215,7 +227,8 @@ void CMainDlg::OnActionChosen(CRenameDlg* panel)
     }
     panel->Load(CurrentSettings());
     panel->MembersToControls();
-    panel->SetInitialFocus();
+    if (!picker->BrowsingByKeys())
+        panel->SetInitialFocus();
     RefreshPreview();
 }
 
@@ -311,16 +324,33 @@ void CMainDlg::TellUnknownActions()
                                  .arg(unknown.join(QStringLiteral("\", \""))));
 }
 
+void CMainDlg::FitLeftColumn()
+{
+    // As wide as the template's column, or wider where the bars' captions need it.
+    const int needed = std::max({LeftColumnWidth, bars->bottomBar->sizeHint().width(),
+                                 bars->processBar->sizeHint().width()});
+    leftColumn->setFixedWidth(needed);
+}
+
 void CMainDlg::SelectFont()
 {
-    if (listFont.Select(*this, chooseFontFamily, *settingsRoot))
+    if (listFont.Select(*this, chooseFontFamily, *settingsRoot)) {
         listFont.ApplyTo(*this, CurrentPanel(), *listPanel);
+        FitLeftColumn();
+    }
 }
 
 void CMainDlg::ShowAbout()
 {
-    QMessageBox::about(this, QStringLiteral("About Nomora"),
-                       QStringLiteral("<b>Nomora 5</b><p>Batch renaming of files and folders.</p>"));
+    QMessageBox box(this);
+    box.setObjectName(QStringLiteral("aboutBox"));
+    box.setWindowTitle(QStringLiteral("About Nomora"));
+    box.setIconPixmap(Drawing::WindowIcon().pixmap(64, 64));
+    box.setTextFormat(Qt::RichText);
+    box.setText(QStringLiteral("<b>Nomora %1</b>").arg(QStringLiteral(NMR_VERSION)));
+    box.setInformativeText(QStringLiteral("Renames many files and folders at once, with a preview of every new name."));
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
 }
 
 void CMainDlg::ToggleMultiStep()
@@ -376,6 +406,20 @@ void CMainDlg::SaveWindowState()
 void CMainDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // No lower than 540 pixels, unless the screen itself has less room (a scaled laptop screen):
+    // then the window fits the screen's height, title bar included, and so does a stored height.
+    if (const QScreen* shown = screen()) {
+        const QRect room = shown->availableGeometry();
+        const int frameWidth = std::max(frameGeometry().width() - width(), 8);
+        const int frameHeight = std::max(frameGeometry().height() - height(), 32);
+        const QSize fits(room.width() - frameWidth, room.height() - frameHeight);
+        setMinimumHeight(std::min<int>(WindowState::DefaultHeight, fits.height()));
+        if (height() > fits.height())
+            resize(width(), fits.height());
+        if (!room.contains(frameGeometry()))
+            move(std::clamp(x(), room.left(), std::max(room.left(), room.right() + 1 - frameWidth - width())),
+                 std::clamp(y(), room.top(), std::max(room.top(), room.bottom() + 1 - frameHeight - height())));
+    }
     if (state.listDetached && !listPanel->isVisible())
         placement->PlaceDetachedList();
 }

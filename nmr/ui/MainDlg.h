@@ -12,6 +12,7 @@
 #include "ui/WindowGeometry.h"
 #include "ui/WindowHost.h"
 #include "ui/WindowState.h"
+#include "ui/drawing/Look.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -140,10 +141,13 @@ private:
     void ShowRows(const DescriptorList& list);
     void SaveWindowState();
     void ShowStepPanel(bool grow);
+    void FitLeftColumn();
     void RunDroplet();
     // Names them once, when there are any.
     void TellUnknownActions();
 
+    // First of the members: the look holds while the window and everything it opens live.
+    Drawing::LookScope look;
     Mode mode;
     ItemList items;
     std::unique_ptr<Registry> settingsRoot;
