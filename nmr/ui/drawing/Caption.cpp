@@ -14,7 +14,7 @@ QRect DrawCaption(QWidget& widget, QPainter& painter, const QRect& area, const Q
         return QRect();
     const QFontMetrics metrics(widget.font());
     QString shown = text;
-    if (!(flags & Qt::TextWordWrap))
+    if (!(flags & Qt::TextWordWrap) && !text.contains(QLatin1Char('\n')))
         shown = metrics.elidedText(text, Qt::ElideRight, area.width(), flags & Qt::TextShowMnemonic);
     const QPalette::ColorGroup group = widget.isEnabled() ? QPalette::Active : QPalette::Disabled;
     TransparentBkg layer(area, widget.devicePixelRatioF());

@@ -11,7 +11,7 @@ namespace Drawing {
 
 // Draws text into area of widget through a transparent text layer, in the widget's text colour
 // (its disabled colour when disabled), with Qt's alignment and text flags. A single line is cut
-// with "..." rather than drawn past the area. Returns the rectangle the text took.
+// with "..." rather than drawn past the area; text with line breaks keeps them. Returns the rectangle the text took.
 QRect DrawCaption(QWidget& widget, QPainter& painter, const QRect& area, const QString& text, int flags,
                   bool buttonText = false);
 

@@ -11,16 +11,6 @@ CODLabel::CODLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
 {
 }
 
-QSize CODLabel::minimumSizeHint() const
-{
-    if (wordWrap() || !pixmap().isNull())
-        return QLabel::minimumSizeHint();
-    // One line may be cut short; it keeps the height of its text.
-    const QFontMetrics metrics(font());
-    return QSize(std::min(QLabel::minimumSizeHint().width(), 6 * metrics.averageCharWidth()),
-                 QLabel::minimumSizeHint().height());
-}
-
 void CODLabel::paintEvent(QPaintEvent* event)
 {
     const bool rich = textFormat() == Qt::RichText || (textFormat() == Qt::AutoText && Qt::mightBeRichText(text()));
@@ -31,8 +21,9 @@ void CODLabel::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
     int flags = static_cast<int>(horizontal ? horizontal : Qt::AlignLeft);
-    if (wordWrap())
-        flags |= Qt::TextWordWrap | static_cast<int>(alignment() & Qt::AlignVertical_Mask);
+    // Lines the text breaks itself stay lines; one line is centred vertically and cut to fit.
+    if (wordWrap() || text().contains(QLatin1Char('\n')))
+        flags |= (wordWrap() ? Qt::TextWordWrap : 0) | static_cast<int>(alignment() & Qt::AlignVertical_Mask);
     else
         flags |= Qt::AlignVCenter | Qt::TextSingleLine;
     if (buddy())

@@ -13,8 +13,6 @@ class CODLabel : public QLabel {
 public:
     explicit CODLabel(const QString& text, QWidget* parent = nullptr);
 
-    QSize minimumSizeHint() const override;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
