@@ -343,6 +343,7 @@ void CMainDlg::SelectFont()
 void CMainDlg::ShowAbout()
 {
     QMessageBox box(this);
+    Drawing::ApplyDialogLook(box);
     box.setObjectName(QStringLiteral("aboutBox"));
     box.setWindowTitle(QStringLiteral("About Nomora"));
     box.setIconPixmap(Drawing::WindowIcon().pixmap(64, 64));
