@@ -5,7 +5,6 @@
 #include "actions/framework/ControlTags.h"
 #include "actions/framework/RenameDlg.h"
 #include "engine/Execute.h"
-#include "engine/UndoRun.h"
 #include "metadata/ExifToolBridge.h"
 #include "settings/Registry.h"
 #include "settings/StringTable.h"
@@ -17,15 +16,16 @@
 #include "ui/MultiStepDlg.h"
 #include "ui/SaveCommands.h"
 #include "ui/SaveDialogs.h"
+#include "ui/UndoCommand.h"
 #include "ui/WindowGeometry.h"
+#include "ui/WindowTexts.h"
+#include "ui/drawing/BmpBar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -33,7 +33,6 @@
 
 namespace {
 
-constexpr int LeftColumnWidth = 410;
 // A parameter change that the panels' 50 ms suppression swallowed is previewed this long after
 // the last change, so the list never shows the result of an older value.
 constexpr int TrailingRefreshMs = 80;
@@ -85,8 +84,8 @@ void CMainDlg::SetInteraction(RenameInteraction* questions)
 
 void CMainDlg::Initialize()
 {
-    setWindowTitle(QStringLiteral("Nomora 5"));
-    setWindowIcon(QIcon(QStringLiteral(":/nomora.png")));
+    setWindowTitle(WindowTexts::Title(mode == Mode::DropletEditing ? dropletPath : QString()));
+    setWindowIcon(Drawing::WindowIcon());
     // Without exiftool the window works all the same; files just have no metadata.
     ExifToolBridge::Instance().Start(ExifToolBridge::LocateExecutable());
     setSizeGripEnabled(true);
@@ -127,6 +126,7 @@ void CMainDlg::Initialize()
     SelectActionByName(last.isEmpty() ? ActionTable::DefaultActionName() : last);
     listFont.Load(state.font);
     listFont.ApplyTo(*this, CurrentPanel(), *listPanel);
+    placement->FitLeftColumn(*bars);
 
     resize(WindowState::DefaultWidth, WindowState::DefaultHeight);
     if (abandon) {
@@ -160,7 +160,7 @@ void CMainDlg::BuildControls()
     outer->addWidget(multiStepPanel);
 
     leftColumn = new QWidget(this);
-    leftColumn->setFixedWidth(LeftColumnWidth);
+    leftColumn->setFixedWidth(WindowGeometry::LeftColumnWidth);
     auto* left = new QVBoxLayout(leftColumn);
     left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(6);
@@ -193,6 +193,10 @@ void CMainDlg::BuildControls()
     connect(bars->multiStep, &QPushButton::clicked, this, &CMainDlg::ToggleMultiStep);
     connect(bars->save, &QPushButton::clicked, this, &CMainDlg::CreateDroplet);
     connect(picker, &ActionPicker::ActionChosen, this, &CMainDlg::OnActionChosen);
+    connect(picker, &ActionPicker::ChoiceConfirmed, this, [this] {
+        if (CRenameDlg* panel = CurrentPanel())
+            panel->SetInitialFocus();
+    });
     // Changes the 50 ms suppression swallowed still reach the preview, a little later.
     connect(picker, &ActionPicker::PanelEdited, &trailingRefresh, qOverload<>(&QTimer::start));
     saving = std::make_unique<SaveCommands>(*this, *settingsRoot, items, mode == Mode::Normal ? QString() : dropletPath,
@@ -218,7 +222,8 @@ void CMainDlg::OnActionChosen(CRenameDlg* panel)
     }
     panel->Load(CurrentSettings());
     panel->MembersToControls();
-    panel->SetInitialFocus();
+    if (!picker->BrowsingByKeys())
+        panel->SetInitialFocus();
     RefreshPreview();
 }
 
@@ -292,10 +297,7 @@ void CMainDlg::RunDroplet()
 {
     const QStringList unknown = action->UnknownActions();
     if (!unknown.isEmpty()) {
-        QMessageBox::warning(this, QStringLiteral("Error"),
-                             QStringLiteral("The droplet uses the action \"%1\", which this version of Nomora "
-                                            "does not have. Nothing was renamed.")
-                                 .arg(unknown.join(QStringLiteral("\", \""))));
+        WindowTexts::DropletActionsUnknown(this, unknown);
         closing = true;
         done(QDialog::Rejected);
         return;
@@ -308,50 +310,21 @@ void CMainDlg::TellUnknownActions()
     const QStringList unknown = action->UnknownActions();
     if (unknown.isEmpty() || closing)
         return;
-    QMessageBox::information(this, QStringLiteral("Nomora"),
-                             QStringLiteral("This version of Nomora does not have the action \"%1\". Its settings are "
-                                            "kept as they are and it takes no part in the renaming.")
-                                 .arg(unknown.join(QStringLiteral("\", \""))));
+    WindowTexts::ActionsUnknown(this, unknown);
 }
 
 void CMainDlg::SelectFont()
 {
-    if (listFont.Select(*this, chooseFontFamily, *settingsRoot))
+    if (listFont.Select(*this, chooseFontFamily, *settingsRoot)) {
         listFont.ApplyTo(*this, CurrentPanel(), *listPanel);
+        placement->FitLeftColumn(*bars);
+    }
 }
 
-void CMainDlg::ShowAbout()
-{
-    QMessageBox::about(this, QStringLiteral("About Nomora"),
-                       QStringLiteral("<b>Nomora 5</b><p>Batch renaming of files and folders.</p>"));
-}
-
-static QString ItemCount(int count)
-{
-    return QStringLiteral("%1 item%2").arg(count).arg(count == 1 ? "" : "s");
-}
-
-// The last run (of the window or the command line) back; what stays is listed.
 void CMainDlg::UndoLastRenames()
 {
     preview->Cancel();
-    const UndoReport report = UndoLastRun();
-    const QString caption = QStringLiteral("Undo Last Renames");
-    if (!report.refusal.isEmpty()) {
-        QMessageBox::warning(this, caption, QStringLiteral("Nothing was taken back: ") + report.refusal);
-    } else if (report.left.empty()) {
-        QMessageBox::information(this, caption, ItemCount(report.restored) + QStringLiteral(" taken back."));
-    } else {
-        QStringList lines;
-        for (const UndoReport::LeftAlone& item : report.left)
-            lines << QFile::decodeName(item.path) + QStringLiteral(": ") + item.reason;
-        QMessageBox box(QMessageBox::Warning, caption,
-                        ItemCount(report.restored) + QStringLiteral(" taken back; %1 not (details below).")
-                                                             .arg(report.left.size()),
-                        QMessageBox::Ok, this);
-        box.setDetailedText(lines.join(u'\n'));
-        box.exec();
-    }
+    ::UndoLastRenames(this);
     RefreshPreview();
 }
 
@@ -382,10 +355,7 @@ bool CMainDlg::AddPath(const QString& path)
 {
     if (items.Add(path) == ItemList::Refusal::None)
         return true;
-    QMessageBox::warning(this, QStringLiteral("Alert"),
-                         QStringLiteral("Some files could not be added.\nYou cannot add files that are parent "
-                                        "folders of files that are already in the list.\nThis would compromise "
-                                        "the \"Process Subfolders\" feature."));
+    WindowTexts::NestedPathRefused(this);
     return false;
 }
 
@@ -393,10 +363,7 @@ bool CMainDlg::AddPath(const QString& path)
 
 void CMainDlg::SaveWindowState()
 {
-    state.x = x();
-    state.y = y();
-    state.width = width();
-    state.height = height();
+    state.TakePlace(pos(), size());
     state.categorySelection = picker->CategoryCombo()->currentIndex();
     state.lastDirectory = listPanel->lastDirectory;
     placement->RememberList();
@@ -408,6 +375,7 @@ void CMainDlg::SaveWindowState()
 void CMainDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    placement->FitScreen();
     if (state.listDetached && !listPanel->isVisible())
         placement->PlaceDetachedList();
 }
