@@ -3,6 +3,7 @@
 # project's own headers. Run by the layer targets with:
 #   -DLAYER=name -DLIST=file-with-one-source-per-line -DFORBIDDEN=dir;dir -DROOT=nmr-folder
 #   -DWIDGET_DIRS=QtWidgets-include;QtGui-include -DSTAMP=file
+#   -DSUBLAYERS=folder=layer;... (layers living in a folder of another layer, e.g. ui/drawing=drawing)
 
 cmake_minimum_required(VERSION 3.25)
 file(STRINGS "${LIST}" sources)
@@ -23,6 +24,14 @@ foreach(source IN LISTS sources)
   includes("${source}" "\"" "\"" headers)
   foreach(header IN LISTS headers)
     string(REGEX MATCH "^[A-Za-z_]+" top "${header}")
+    foreach(sublayer IN LISTS SUBLAYERS)
+      string(REGEX REPLACE "=.*" "" subfolder "${sublayer}")
+      string(REGEX REPLACE ".*=" "" sublayerName "${sublayer}")
+      string(FIND "${header}" "${subfolder}/" at)
+      if(at EQUAL 0)
+        set(top "${sublayerName}")
+      endif()
+    endforeach()
     if(top IN_LIST FORBIDDEN)
       string(APPEND problems "\n  ${source}: includes \"${header}\", a layer above ${LAYER}")
     endif()

@@ -87,6 +87,12 @@ bool CommandLineOptions::Parse(const QStringList& args, const QString& currentDi
             options.sets.append({value.left(equals), value.mid(equals + 1)});
         } else if (arg == QLatin1String("--preview")) {
             options.preview = true;
+        } else if (arg == QLatin1String("--undo")) {
+            options.undo = true;
+        } else if (arg == QLatin1String("--list")) {
+            options.listRuns = true;
+        } else if (arg == QLatin1String("--no-undo")) {
+            options.noUndo = true;
         } else if (arg == QLatin1String("--yes")) {
             options.yes = true;
         } else if (Matches(arg, QStringLiteral("--files"))) {
@@ -124,6 +130,17 @@ bool CommandLineOptions::Parse(const QStringList& args, const QString& currentDi
         }
     }
 
+    if (options.listRuns && !options.undo) {
+        error = QStringLiteral("--list goes with --undo");
+        return false;
+    }
+    if (options.undo) {
+        if (runGiven || actionGiven || !paths.isEmpty() || options.preview || !options.listFile.isEmpty()) {
+            error = QStringLiteral("--undo takes no paths, --run, --action, --preview or --list-file");
+            return false;
+        }
+        return true;
+    }
     if (runGiven == actionGiven) {
         error = runGiven ? QStringLiteral("give either --run or --action, not both")
                          : QStringLiteral("give --run DROPLET or --action \"DISPLAY NAME\"");

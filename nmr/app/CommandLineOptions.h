@@ -23,6 +23,9 @@ struct CommandLineOptions {
     bool yes = false;
     bool help = false;
     bool listActions = false; // --list-actions
+    bool undo = false;        // --undo: take the last run back
+    bool listRuns = false;    // --undo --list
+    bool noUndo = false;      // --no-undo: write no undo journal
     QStringList paths; // absolute
 
     // Fills options from args; on bad usage returns false with the message in error. Relative

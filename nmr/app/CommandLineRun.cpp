@@ -10,14 +10,19 @@
 #include "app/StreamErrorReporter.h"
 #include "app/TerminalInteraction.h"
 #include "engine/Execute.h"
+#include "engine/PreviewConflicts.h"
 #include "engine/PreviewRows.h"
+#include "engine/RenameJournal.h"
+#include "engine/UndoRun.h"
 #include "metadata/ExifToolBridge.h"
 #include "platform/Random.h"
 #include "settings/Droplet.h"
 #include "settings/Registry.h"
 #include "settings/SettingsDatabase.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <algorithm>
 #include <QTextStream>
 
@@ -25,13 +30,17 @@ namespace {
 
 constexpr qsizetype kLongestText = 199;
 
-// One printed line per item the window's list would show, folder contents after their folder.
+// One printed line per item the window's list would show, folder contents after their folder. A
+// row the rename would stumble on ends with one more column that says why.
 void PrintPreview(const DescriptorList& list, int files, int folders, QTextStream& out)
 {
-    ForEachPreviewRow(list, files != 0, folders != 0, [&out](const PreviewRow& row) {
+    const PreviewConflicts conflicts = FindPreviewConflicts(list, files != 0, folders != 0);
+    ForEachPreviewRow(list, files != 0, folders != 0, [&out, &conflicts](const PreviewRow& row) {
         out << row.name << '\t' << row.changeTo;
         for (const QString& value : row.details)
             out << '\t' << value;
+        if (const auto conflict = conflicts.constFind(row.item); conflict != conflicts.constEnd())
+            out << '\t' << conflict.value();
         out << '\n';
         return true;
     });
@@ -165,6 +174,7 @@ bool Run::ApplySets(CRenameDlg& panel, Registry& root, QString& error)
 
 std::unique_ptr<CExecute> Run::WithProgress(std::unique_ptr<CExecute> action)
 {
+    action->journalled = !options.noUndo;
     if (!ShowsProgress())
         return action;
     auto clock = std::make_shared<QElapsedTimer>();
@@ -271,6 +281,41 @@ int Run::ExecuteChain(Registry& root, const ChainRunner::Options& flags, Termina
     return Finish(interaction);
 }
 
+// `Nmr --undo`: 0 when everything came back, 1 when something was left, 2 when the journal
+// cannot be trusted (nothing is changed then).
+int RunUndo(const CommandLineOptions& options, CommandLineStreams& io)
+{
+    const UndoReport report = UndoLastRun(CRenameJournal::DefaultFolder(), !options.noUndo);
+    if (!report.refusal.isEmpty()) {
+        io.err << "Nmr: cannot undo: " << report.refusal << '\n';
+        io.err.flush();
+        return StatusBadUsage;
+    }
+    for (const UndoReport::LeftAlone& item : report.left)
+        io.err << "Nmr: not taken back: " << QFile::decodeName(item.path) << ": " << item.reason << '\n';
+    io.out << report.restored << (report.restored == 1 ? " item" : " items") << " taken back\n";
+    io.out.flush();
+    io.err.flush();
+    return report.left.empty() ? StatusDone : StatusProblems;
+}
+
+// `Nmr --undo --list`: time, items moved, folder; newest first.
+void PrintRuns(QTextStream& out, QTextStream& err)
+{
+    for (const QString& path : ListJournals(CRenameJournal::DefaultFolder())) {
+        JournalContents run;
+        QString error;
+        if (ReadJournal(path, run, error) != JournalRead::Ok) {
+            err << "Nmr: " << error << '\n';
+            continue;
+        }
+        out << QDateTime::fromMSecsSinceEpoch(run.timeMs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) << '\t'
+            << run.ItemCount() << '\t' << QFile::decodeName(run.Folder()) << '\n';
+    }
+    out.flush();
+    err.flush();
+}
+
 // Each action this build has, in catalogue order, with the value names --set takes for it.
 void PrintActions(QTextStream& out)
 {
@@ -304,5 +349,11 @@ int RunCommandLine(const QStringList& args, const QString& currentDir, CommandLi
         PrintActions(io.out);
         return StatusDone;
     }
+    if (options.undo && options.listRuns) {
+        PrintRuns(io.out, io.err);
+        return StatusDone;
+    }
+    if (options.undo)
+        return RunUndo(options, io);
     return Run(options, io).Execute();
 }

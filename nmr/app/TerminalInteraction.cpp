@@ -104,3 +104,10 @@ bool TerminalInteraction::WarnIncomplete()
     }
     return false;
 }
+
+bool TerminalInteraction::RenameWithoutUndo(const QString& reason)
+{
+    Problem(QStringLiteral("Nmr: cannot write the undo journal: ") + reason +
+            QStringLiteral("; nothing was renamed (--no-undo renames without it)"));
+    return false;
+}

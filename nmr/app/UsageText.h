@@ -17,12 +17,19 @@ inline constexpr char Commands[] =
     "  Nmr --action \"DISPLAY NAME\" [--set VALUE_NAME=TEXT]... [options] [--] PATH...\n"
     "                                   rename without a window\n"
     "  Nmr --list-actions               print every action's display name and the value\n"
-    "                                   names --set takes for it\n";
+    "                                   names --set takes for it\n"
+    "  Nmr --undo [--no-undo]           take the last run back (an undo is a run: undo again\n"
+    "                                   to take the undo back)\n"
+    "  Nmr --undo --list                the runs that can be taken back, newest first: time,\n"
+    "                                   items moved and folder, separated by tabs\n";
 
 inline constexpr char Options[] =
     "\n"
     "Options of --run and --action:\n"
     "  --preview                  print each name, a tab and its new name; change nothing\n"
+    "                             (a row the rename would stumble on gets one more column\n"
+    "                             after the details: \"Same new name as NAME\", \"Exists\",\n"
+    "                             \"Illegal name\" or \"Too long\")\n"
     "  --files=0|1                process files (default 1)\n"
     "  --folders=0|1              process folders (default 1)\n"
     "  --subfolders=0|1           process subfolders and their contents (default 0)\n"
@@ -31,6 +38,8 @@ inline constexpr char Options[] =
     "                             number, or stop renaming\n"
     "  --list-file=OUT            write the list of items to OUT instead of renaming\n"
     "  --yes                      accept every confirmation\n"
+    "  --no-undo                  write no undo journal; without it a run whose journal\n"
+    "                             cannot be written renames nothing\n"
     "  --                         every later argument is a path: put it before a glob,\n"
     "                             so that a file named like -x.txt is not taken as an option\n"
     "\n"

@@ -2,6 +2,7 @@
 
 #include "engine/ItemCollector.h"
 #include "engine/ListFileWriter.h"
+#include "engine/RenameJournal.h"
 #include "engine/SortOrders.h"
 #include "platform/Attributes.h"
 #include "settings/Registry.h"
@@ -154,6 +155,7 @@ void CExecute::RunList(DescriptorList& list, const QString& listFile)
     } else {
         RenamePass(CombinedList(list, contents));
     }
+    EndJournal();
 }
 
 // Deepest first, each folder's entries in sort order.

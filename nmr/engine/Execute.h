@@ -14,7 +14,10 @@
 #include <vector>
 
 class CFolderQueue;
+class CRenameJournal;
 class Registry;
+struct MoveStep;
+struct PlannedMove;
 
 // Base of every rename algorithm: collection of the items, filtering, ordering, preview and the
 // rename pass. An action supplies Transform, the new name of one item.
@@ -66,6 +69,8 @@ public:
     // Where a preview keeps its collection for the next preview of the same paths, and reuses it
     // while its folders are unchanged; none by default. Must outlive the previews.
     CCollectionSnapshot* snapshot = nullptr;
+    // Whether a run writes an undo journal before it moves anything.
+    bool journalled = true;
     // Told the number of items computed so far, after each one (progress of long runs).
     std::function<void(int)> onItemComputed;
 
@@ -91,18 +96,40 @@ private:
     void SortRefs(ItemRefs& items);
     void WriteList(const QString& listFile, const ItemRefs& contents, const DescriptorList& list);
 
+    // An item to move and its computed result, known before any move of the pass.
+    struct ItemMove {
+        CFileDescriptor* item;
+        std::unique_ptr<CFileDescriptor> result;
+    };
+    // Where a move of the pass stands in the undo journal; -1 while it is not journalled.
+    struct JournalSlot {
+        int step = -1;
+        int origin = -1;
+        QString from;
+        QString to;
+    };
+
     void RenamePass(const ItemRefs& items);
+    void RunMoves(std::vector<ItemMove>& files, std::vector<ItemMove>& folderMoves, const CFolderQueue& folders);
+    bool ConfirmedAtMove(const CFileDescriptor& item, CFileDescriptor& result);
+    bool OpenJournal(const std::vector<PlannedMove>& moves, const std::vector<MoveStep>& steps,
+                     const std::vector<QString>& temporaryNames, std::vector<JournalSlot>& journalSlots);
+    void EndJournal();
+    bool Journal(JournalSlot& slot, const QString& from, const QString& to);
+    void JournalDone(const JournalSlot& slot);
+    bool MoveToTemporary(const QString& from, bool undecodableName, QString& temporaryName, JournalSlot& slot);
+    void MoveBack(const QString& temporaryPath, const QString& oldPath, JournalSlot& slot);
+    bool MoveFolder(const QString& from, bool undecodableName, const QString& newName, JournalSlot& slot);
     std::unique_ptr<CFileDescriptor> ProposeResult(const CFileDescriptor& item);
     bool DropIncomplete(const CFileDescriptor& result);
     void StorePreview(CFileDescriptor& item, CFileDescriptor& result);
     Confirmation Confirm(const CFileDescriptor& item, CFileDescriptor& result);
-    void MoveFile(const CFileDescriptor& item, CFileDescriptor& result);
+    bool MoveFile(const CFileDescriptor& item, CFileDescriptor& result, const QString& from, JournalSlot& slot);
     bool ResolveFailedMove(const CFileDescriptor& item, CFileDescriptor& result,
                            const Platform::MoveOutcome& failure);
     bool TakeGivenName(const RenameAnswer& answer, CFileDescriptor& result);
     bool ApplyChoice(const RenameAnswer& answer, const CFileDescriptor& item, CFileDescriptor& result);
     void Stop();
-    void RenameQueuedFolders(const CFolderQueue& folders);
 
     RenameInteraction* interaction = nullptr;
     // The items' attributes were read in this run, with nothing renamed since.
@@ -111,6 +138,13 @@ private:
     Platform::FolderHandles folderHandles;
     Platform::RandomEngine random = Platform::NewRunGenerator();
     int itemsComputed = 0;
+    // Set by "Skip All" while the moves of a pass run: the files still to move stay.
+    int movesHalted = 0;
+    // Set by "Skip All" in a confirmation: nothing more moves in the pass.
+    int passEnded = 0;
+    std::unique_ptr<CRenameJournal> journal;
+    // 0: not asked yet; 1: the user agreed to rename without undo; -1: declined.
+    int withoutUndo = 0;
 };
 
 // One descriptor per path with EntireName, in order 0; reads nothing from disk.

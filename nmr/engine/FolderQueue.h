@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <set>
 
 // Folder renames held back to the end of a pass: deepest paths first, so a folder is renamed
@@ -12,6 +13,7 @@ public:
         QString newPath;
         QString newName;
         bool undecodableName = false;
+        std::size_t move = 0; // the pass's own number for this folder's move
     };
 
     // An old path already queued keeps its first pair.

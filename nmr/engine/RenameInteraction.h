@@ -44,6 +44,13 @@ public:
                               const QString& message) = 0;
     // True when "Do not show this message again" was ticked.
     virtual bool WarnIncomplete() = 0;
+    // The undo journal of a run cannot be written (reason says why); true renames all the same.
+    // Asked at most once per run; whoever cannot ask keeps the files as they are.
+    virtual bool RenameWithoutUndo(const QString& reason)
+    {
+        (void)reason;
+        return false;
+    }
 
     int ReportAccessError(const QString& path, int code)
     {

@@ -1,28 +1,17 @@
-// The rename pass of CExecute: one list of items, files moved at once, folders at the end.
+// The rename pass of CExecute: every item of one list computed and confirmed, then moved (files
+// first, folders at the end, deepest first) in the order that PassMoves.cpp works out.
 #include "engine/Execute.h"
 
 #include "engine/FolderQueue.h"
-#include "platform/ErrorText.h"
+#include "engine/MoveItem.h"
 #include "platform/FileNames.h"
-#include "platform/MoveFile.h"
 #include "settings/Registry.h"
-
-#include <cerrno>
 
 namespace {
 
 const QString kIgnoreIncompleteWarning = QStringLiteral("IgnoreIncompleteWarning");
 
-// The old name on disk is not UTF-8: the path cannot address it, so it is never handed to the
-// system, where it might name a different item.
-Platform::MoveOutcome MoveItem(const QString& oldPath, bool undecodableName, const QString& newName)
-{
-    if (undecodableName)
-        return {Platform::MoveError::Other, EILSEQ};
-    return Platform::MoveWithoutOverwrite(oldPath, newName);
-}
-
-// The same for an item of a folder, relative to the folder opened once for all its items.
+// A file moved from its own place, relative to its folder opened once for all its items.
 Platform::MoveOutcome MoveItemIn(Platform::FolderHandles& folders, const CFileDescriptor& item,
                                  const QString& newName)
 {
@@ -44,6 +33,8 @@ void CExecute::RenamePass(const ItemRefs& items)
         ignoreIncomplete = settings->ReadInt(kIgnoreIncompleteWarning) == 1 ? 1 : 0;
     CFolderQueue folders;
     folderHandles.Clear();
+    std::vector<ItemMove> files;
+    std::vector<ItemMove> folderMoves;
     for (CFileDescriptor* item : items) {
         if (!PassesFilter(*item))
             continue;
@@ -54,19 +45,15 @@ void CExecute::RenamePass(const ItemRefs& items)
             StorePreview(*item, *result);
             continue;
         }
-        if (confirmEach && !renameAll) {
-            const Confirmation answer = Confirm(*item, *result);
-            if (answer == Confirmation::StopPass)
-                return; // the queued folders are given up with the pass
-            if (answer == Confirmation::Drop)
-                continue;
+        if (item->isFolder) {
+            folders.Insert({item->fullPath, result->fullPath, result->name, item->undecodableName, folderMoves.size()});
+            folderMoves.push_back({item, std::move(result)});
+        } else {
+            files.push_back({item, std::move(result)});
         }
-        if (item->isFolder)
-            folders.Insert({item->fullPath, result->fullPath, result->name, item->undecodableName});
-        else
-            MoveFile(*item, *result);
     }
-    RenameQueuedFolders(folders);
+    if (!previewMode)
+        RunMoves(files, folderMoves, folders);
 }
 
 // The transform's result, or null when there is nothing to do for the item.
@@ -118,19 +105,30 @@ CExecute::Confirmation CExecute::Confirm(const CFileDescriptor& item, CFileDescr
 }
 
 // Tries until the move succeeds or the item is given up; either way the numbering of
-// "Add Number and Rename" ends with the item.
-void CExecute::MoveFile(const CFileDescriptor& item, CFileDescriptor& result)
+// "Add Number and Rename" ends with the item. from is where the item is now: its own path, or
+// the temporary name it stepped aside to.
+bool CExecute::MoveFile(const CFileDescriptor& item, CFileDescriptor& result, const QString& from,
+                        JournalSlot& slot)
 {
+    bool moved = false;
     for (;;) {
-        const Platform::MoveOutcome outcome = MoveItemIn(folderHandles, item, result.name);
-        if (outcome.Ok())
+        if (!Journal(slot, from, result.fullPath))
+            break; // kept rather than moved without its undo
+        const Platform::MoveOutcome outcome = from == item.fullPath
+                                                  ? MoveItemIn(folderHandles, item, result.name)
+                                                  : MoveItem(from, item.undecodableName, result.name);
+        if (outcome.Ok()) {
+            JournalDone(slot);
+            moved = true;
             break;
+        }
         const bool again = ResolveFailedMove(item, result, outcome);
         folderHandles.Clear(); // the folders are looked up again after a question
         if (!again)
             break;
     }
     duplicateCounter = 1;
+    return moved;
 }
 
 // True when the result was changed and the move is to be tried again.
@@ -199,18 +197,6 @@ void CExecute::Stop()
 {
     stopped = 1;
     renameAll = 0;
+    movesHalted = 1;
 }
 
-// No retry for folders; each is tried, also after "Skip All".
-void CExecute::RenameQueuedFolders(const CFolderQueue& folders)
-{
-    folderHandles.Clear(); // folders are moved by their paths
-    for (const CFolderQueue::Entry& folder : folders) {
-        const Platform::MoveOutcome outcome = MoveItem(folder.oldPath, folder.undecodableName, folder.newName);
-        if (outcome.Ok())
-            continue;
-        if (Interaction().ReportOsError(folder.oldPath, outcome.code, QStringLiteral("Cannot rename"),
-                                        Platform::ErrorText(outcome.code).left(1024)) == ChoiceSkipAll)
-            Stop();
-    }
-}

@@ -42,6 +42,12 @@ int RenameIfTargetMissingAt(int dirFd, const QByteArray& from, const QByteArray&
     return renameat(dirFd, from.constData(), dirFd, to.constData()) == 0 ? 0 : errno;
 }
 
+int RenameNoReplaceAt(int dirFd, const QByteArray& from, const QByteArray& to)
+{
+    const int code = renameat2(dirFd, from.constData(), dirFd, to.constData(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+    return code == EINVAL || code == ENOSYS ? RenameIfTargetMissingAt(dirFd, from, to) : code;
+}
+
 // from and to name the item and its new name relative to dirFd (or are paths with AT_FDCWD).
 MoveOutcome MoveIn(int dirFd, const QByteArray& from, const QByteArray& to, const QString& oldName,
                    const QString& newName)
@@ -52,9 +58,7 @@ MoveOutcome MoveIn(int dirFd, const QByteArray& from, const QByteArray& to, cons
         struct stat status;
         return fstatat(dirFd, from.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 ? MoveOutcome{} : Failure(errno);
     }
-    int code = renameat2(dirFd, from.constData(), dirFd, to.constData(), RENAME_NOREPLACE) == 0 ? 0 : errno;
-    if (code == EINVAL || code == ENOSYS)
-        code = RenameIfTargetMissingAt(dirFd, from, to);
+    int code = RenameNoReplaceAt(dirFd, from, to);
     if (code == EEXIST && IsSameItemInOtherCase(dirFd, oldName, newName, from, to))
         code = renameat(dirFd, from.constData(), dirFd, to.constData()) == 0 ? 0 : errno;
     return code == 0 ? MoveOutcome{} : Failure(code);
@@ -78,6 +82,11 @@ int ComponentError(const QString& name)
 int RenameIfTargetMissing(const QByteArray& from, const QByteArray& to)
 {
     return RenameIfTargetMissingAt(AT_FDCWD, from, to);
+}
+
+int RenameNoReplace(const QByteArray& from, const QByteArray& to)
+{
+    return RenameNoReplaceAt(AT_FDCWD, from, to);
 }
 
 bool IsSingleComponent(const QString& name)

@@ -38,4 +38,8 @@ MoveError ClassifyMoveError(int code);
 // 0 or errno.
 int RenameIfTargetMissing(const QByteArray& from, const QByteArray& to);
 
+// The move itself, on paths as the file system spells them: RENAME_NOREPLACE, else the fallback
+// above. 0 or errno.
+int RenameNoReplace(const QByteArray& from, const QByteArray& to);
+
 } // namespace Platform

@@ -6,7 +6,9 @@
 #include "actions/framework/RenameDlg.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -40,6 +42,8 @@ ActionPicker::ActionPicker(QWidget* parent) : QWidget(parent)
     combos->addWidget(categoryCombo);
     combos->addWidget(actionCombo);
     layout->addLayout(combos);
+    categoryCombo->installEventFilter(this);
+    actionCombo->installEventFilter(this);
     connect(categoryCombo, &QComboBox::currentIndexChanged, this, &ActionPicker::OnCategoryChanged);
     connect(actionCombo, &QComboBox::currentIndexChanged, this, &ActionPicker::OnActionChanged);
 
@@ -55,6 +59,39 @@ ActionPicker::ActionPicker(QWidget* parent) : QWidget(parent)
     unavailable->hide();
     panelLayout->addWidget(unavailable);
     layout->addWidget(panelArea, 1);
+}
+
+bool ActionPicker::eventFilter(QObject* watched, QEvent* event)
+{
+    // Only keys and the wheel matter; asking for the list's view before that would make it, and
+    // its making sends events here again.
+    const bool key = event->type() == QEvent::KeyPress;
+    auto* combo = qobject_cast<QComboBox*>(watched);
+    if (!combo || (!key && event->type() != QEvent::Wheel) || combo->view()->isVisible())
+        return QWidget::eventFilter(watched, event);
+    if (!key) {
+        Guard guard(browsingByKeys);
+        combo->event(event);
+        return true;
+    }
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End: {
+        Guard guard(browsingByKeys);
+        combo->event(event);
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit ChoiceConfirmed();
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
 }
 
 void ActionPicker::SetCatalogue(Catalogue& panels)
@@ -149,6 +186,18 @@ void ActionPicker::Show(CRenameDlg* panel)
         QWidget* widget = panel->EnsureCreated(panelArea);
         if (fresh) {
             panelLayout->addWidget(widget);
+            // The panel's controls follow the action list in the Tab order, wherever the panel
+            // was made in the window's life.
+            QList<QWidget*> chain;
+            for (QWidget* next = widget->nextInFocusChain(); next != widget && widget->isAncestorOf(next);
+                 next = next->nextInFocusChain())
+                if (next->focusPolicy() & Qt::TabFocus)
+                    chain << next;
+            QWidget* previous = actionCombo;
+            for (QWidget* control : chain) {
+                QWidget::setTabOrder(previous, control);
+                previous = control;
+            }
             for (auto* edit : widget->findChildren<QLineEdit*>())
                 connect(edit, &QLineEdit::textEdited, this, &ActionPicker::PanelEdited);
             for (auto* combo : widget->findChildren<QComboBox*>())

@@ -31,12 +31,20 @@ public:
     QComboBox* CategoryCombo() const { return categoryCombo; }
     QComboBox* ActionCombo() const { return actionCombo; }
     QWidget* PanelArea() const { return panelArea; }
+    // Whether the change being told came from arrowing through a closed list: the keyboard focus
+    // then stays in the list, so the user can go on choosing.
+    bool BrowsingByKeys() const { return browsingByKeys; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     // A panel became current (its widget exists and shows), or none did (panel null).
     void ActionChosen(CRenameDlg* panel);
     // The user typed, chose or clicked something in a panel.
     void PanelEdited();
+    // Return in a closed list: the user is done choosing and goes on to the panel.
+    void ChoiceConfirmed();
 
 private:
     void FillActionCombo(int category);
@@ -54,4 +62,5 @@ private:
     QLabel* unavailable = nullptr;
     bool handlingCategory = false;
     bool handlingAction = false;
+    bool browsingByKeys = false;
 };

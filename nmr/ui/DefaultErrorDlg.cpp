@@ -1,5 +1,7 @@
 #include "ui/DefaultErrorDlg.h"
 
+#include "ui/drawing/ODLabel.h"
+
 #include "engine/RenameInteraction.h"
 
 #include <QGridLayout>
@@ -13,10 +15,10 @@ CDefaultErrorDlg::CDefaultErrorDlg(const QString& title, const QString& path, in
     auto* grid = new QGridLayout;
     auto* pathBox = Drawing::Tagged(new QLineEdit(path, this), 1009);
     pathBox->setReadOnly(true);
-    grid->addWidget(new QLabel(QStringLiteral("File name:"), this), 0, 0);
+    grid->addWidget(new Drawing::CODLabel(QStringLiteral("File name:"), this), 0, 0);
     grid->addWidget(pathBox, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("OS error code:"), this), 1, 0);
-    grid->addWidget(Drawing::Tagged(new QLabel(QString::number(code), this), 1010), 1, 1);
+    grid->addWidget(new Drawing::CODLabel(QStringLiteral("OS error code:"), this), 1, 0);
+    grid->addWidget(Drawing::Tagged(new Drawing::CODLabel(QString::number(code), this), 1010), 1, 1);
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
     AddText(message, 1017);

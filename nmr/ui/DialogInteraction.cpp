@@ -9,6 +9,7 @@
 #include "ui/TooLongErrorDlg.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <memory>
 
 DialogInteraction::DialogInteraction(QWidget* parent) : parent(parent)
@@ -60,4 +61,14 @@ bool DialogInteraction::WarnIncomplete()
     CIncompleteMsgDlg dialog(Owner());
     dialog.exec();
     return dialog.DoNotShowAgain();
+}
+
+bool DialogInteraction::RenameWithoutUndo(const QString& reason)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Nomora"),
+                    QStringLiteral("Rename without the possibility to undo?"), QMessageBox::Yes | QMessageBox::No,
+                    Owner());
+    box.setInformativeText(QStringLiteral("The undo journal cannot be written: ") + reason);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }

@@ -16,6 +16,8 @@ public:
                                   const QString& computedName) override;
     int ReportOsError(const QString& path, int code, const QString& title, const QString& message) override;
     bool WarnIncomplete() override;
+    // A question with Yes and No; No (the default, also Escape) keeps the files as they are.
+    bool RenameWithoutUndo(const QString& reason) override;
 
 private:
     QWidget* Owner() const;

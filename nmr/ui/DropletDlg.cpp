@@ -1,5 +1,9 @@
 #include "ui/DropletDlg.h"
 
+#include "ui/drawing/Look.h"
+#include "ui/drawing/ODButton.h"
+#include "ui/drawing/ODLabel.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +13,7 @@
 CDropletDlg::CDropletDlg(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("About Droplets"));
+    Drawing::ApplyDialogLook(*this);
     setProperty("controlId", static_cast<int>(TemplateId));
 
     auto* layout = new QVBoxLayout(this);
@@ -29,7 +34,7 @@ CDropletDlg::CDropletDlg(QWidget* parent) : QDialog(parent)
                        "they will be renamed automatically."),
     };
     for (const QString& paragraph : paragraphs) {
-        auto* label = new QLabel(paragraph, group);
+        auto* label = new Drawing::CODLabel(paragraph, group);
         label->setWordWrap(true);
         label->setTextFormat(Qt::PlainText);
         texts->addWidget(label);
@@ -38,11 +43,11 @@ CDropletDlg::CDropletDlg(QWidget* parent) : QDialog(parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new Drawing::CODButton(QStringLiteral("OK"), this);
     ok->setProperty("controlId", static_cast<int>(OkId));
     ok->setObjectName(QStringLiteral("c1"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new Drawing::CODButton(QStringLiteral("Cancel"), this);
     cancel->setProperty("controlId", static_cast<int>(CancelId));
     cancel->setObjectName(QStringLiteral("c1074"));
     buttons->addWidget(ok);

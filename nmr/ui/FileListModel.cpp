@@ -1,5 +1,8 @@
 #include "ui/FileListModel.h"
 
+#include <QApplication>
+#include <QStyle>
+
 FileListModel::FileListModel(QObject* parent) : QAbstractTableModel(parent)
 {
 }
@@ -19,7 +22,8 @@ void FileListModel::SetRows(std::vector<Row> newRows, const QStringList& titles)
     if (SameItems(newRows, titles)) {
         rows = std::move(newRows);
         if (!rows.empty())
-            emit dataChanged(index(0, 1), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
+            emit dataChanged(index(0, 1), index(rowCount() - 1, columnCount() - 1),
+                             {Qt::DisplayRole, Qt::DecorationRole, Qt::ToolTipRole});
         return;
     }
     beginResetModel();
@@ -45,6 +49,12 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const
     const Row& row = rows[static_cast<std::size_t>(index.row())];
     if (role == Qt::UserRole)
         return row.data;
+    if (index.column() == 1 && !row.conflict.isEmpty()) {
+        if (role == Qt::DecorationRole)
+            return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        if (role == Qt::ToolTipRole)
+            return row.conflict;
+    }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
     switch (index.column()) {

@@ -17,6 +17,7 @@ public:
         QString changeTo;   // column 1
         QStringList details;
         int data = -1;      // index of a listed item; -1 for the contents of a listed folder
+        QString conflict;   // what the rename would meet; shown as an icon and tool tip on column 1
     };
 
     explicit FileListModel(QObject* parent = nullptr);

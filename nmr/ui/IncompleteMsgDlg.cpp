@@ -1,5 +1,9 @@
 #include "ui/IncompleteMsgDlg.h"
 
+#include "ui/drawing/CheckButton.h"
+#include "ui/drawing/ODLabel.h"
+#include "ui/drawing/TransparentBmp.h"
+
 #include <QCheckBox>
 #include <QFont>
 #include <QHBoxLayout>
@@ -23,12 +27,10 @@ CIncompleteMsgDlg::CIncompleteMsgDlg(QWidget* parent)
     : CItemQuestionDlg(parent, 1093, QString(), 280, 147, ShellDlgFont())
 {
     auto* top = new QHBoxLayout;
-    // Picture 1200; the information icon of the style stands in for bitmap 1094.
-    auto* picture = Drawing::Tagged(new QLabel(this), 1200);
-    const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-    picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this).pixmap(iconSize));
+    // Picture 1200: bitmap 1094, magenta being its transparent colour.
+    auto* picture = Drawing::Tagged(new Drawing::CTransparentBmp(1094, this, QColor(255, 0, 255)), 1200);
     top->addWidget(picture, 0, Qt::AlignTop);
-    auto* heading = Drawing::Tagged(new QLabel(QStringLiteral("Some file will not be renamed as they do\n"
+    auto* heading = Drawing::Tagged(new Drawing::CODLabel(QStringLiteral("Some file will not be renamed as they do\n"
                                                      "not contain all the required information."),
                                       this),
                            1201);
@@ -44,7 +46,7 @@ CIncompleteMsgDlg::CIncompleteMsgDlg(QWidget* parent)
                            "chosen."));
     AddText(QStringLiteral("Files that do not contain any or only part of the\nrequired information "
                            "will be left entirely unchanged."));
-    checkBox = Drawing::Tagged(new QCheckBox(QStringLiteral("Do not show this message again"), this), 1199);
+    checkBox = Drawing::Tagged(new Drawing::CCheckButton(QStringLiteral("Do not show this message again"), this), 1199);
     layout->addWidget(checkBox);
 
     AddButtons({{OkButton, QStringLiteral("OK")}}, OkButton);

@@ -1,5 +1,7 @@
 #include "ui/InteractionDlg.h"
 
+#include "ui/drawing/CheckButton.h"
+
 #include "settings/StringTable.h"
 #include "settings/Registry.h"
 
@@ -10,10 +12,10 @@ CInteractionDlg::CInteractionDlg(Registry& settingsRoot, QWidget* parent) : QWid
 {
     setProperty("controlId", static_cast<int>(TemplateId));
     auto* layout = new QVBoxLayout(this);
-    quit = new QCheckBox(QStringLiteral("Automatically quit after renaming"), this);
+    quit = new Drawing::CCheckButton(QStringLiteral("Automatically quit after renaming"), this);
     quit->setProperty("controlId", static_cast<int>(QuitId));
     quit->setObjectName(QStringLiteral("c1008"));
-    confirm = new QCheckBox(QStringLiteral("Show confirmation dialog before renaming"), this);
+    confirm = new Drawing::CCheckButton(QStringLiteral("Show confirmation dialog before renaming"), this);
     confirm->setProperty("controlId", static_cast<int>(ConfirmId));
     confirm->setObjectName(QStringLiteral("c1006"));
     layout->addWidget(quit);

@@ -1,5 +1,9 @@
 #include "ui/ItemQuestionDlg.h"
 
+#include "ui/drawing/Look.h"
+#include "ui/drawing/ODButton.h"
+#include "ui/drawing/ODLabel.h"
+
 #include "engine/RenameInteraction.h"
 
 #include <QFont>
@@ -20,7 +24,7 @@ CItemQuestionDlg::CItemQuestionDlg(QWidget* parent, int templateId, const QStrin
     setWindowTitle(caption);
     setModal(true);
     setFont(font);
-    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
+    Drawing::ApplyDialogLook(*this);
     layout = new QVBoxLayout(this);
 }
 
@@ -57,7 +61,7 @@ void CItemQuestionDlg::ShowEnd(QLineEdit* box)
 
 QLabel* CItemQuestionDlg::AddText(const QString& text, int controlId)
 {
-    auto* label = new QLabel(text, this);
+    auto* label = new Drawing::CODLabel(text, this);
     label->setWordWrap(true);
     if (controlId >= 0)
         Drawing::Tagged(label, controlId);
@@ -71,7 +75,7 @@ void CItemQuestionDlg::AddNameBoxes(const QString& oldPath, const QString& compu
     auto addRow = [&](int row, const QString& caption, int id, const QString& text, bool readOnly) {
         auto* box = Drawing::Tagged(new QLineEdit(text, this), id);
         box->setReadOnly(readOnly);
-        grid->addWidget(new QLabel(caption, this), row, 0);
+        grid->addWidget(new Drawing::CODLabel(caption, this), row, 0);
         grid->addWidget(box, row, 1);
         return box;
     };
@@ -88,7 +92,7 @@ void CItemQuestionDlg::AddButtons(std::initializer_list<std::pair<int, QString>>
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     for (const auto& [id, text] : buttons) {
-        auto* button = Drawing::Tagged(new QPushButton(text, this), id);
+        auto* button = Drawing::Tagged(new Drawing::CODButton(text, this), id);
         button->setAutoDefault(false);
         button->setDefault(id == defaultId);
         connect(button, &QPushButton::clicked, this, [this, code = id] { done(code); });

@@ -1,5 +1,6 @@
 #include "ui/ListDlg.h"
 
+#include "engine/PreviewConflicts.h"
 #include "engine/PreviewRows.h"
 
 #include "actions/framework/ControlTags.h"
@@ -10,6 +11,11 @@
 #include "ui/FileListModel.h"
 #include "ui/WindowHost.h"
 #include "ui/OptionsSheet.h"
+#include "ui/drawing/BmpBar.h"
+#include "ui/drawing/BmpButton.h"
+#include "ui/drawing/ODButton.h"
+#include "ui/drawing/ODLabel.h"
+#include "ui/drawing/ODListCtrl.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -17,20 +23,25 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
-#include <QToolButton>
-#include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int DetailColumnWidth = 120;
+constexpr int EmptyStripBitmap = 1084;
+constexpr int EmptyPictureBitmap = 1085;
+constexpr int BarBitmap = 1077;
+const QColor BarEdge(0xc2, 0xc7, 0xbc);
 
 
 // The folder part of a path: everything before its last separator.
@@ -60,7 +71,7 @@ CListDlg::CListDlg(ListHost& host, QWidget* parent) : QWidget(parent), host(host
         return QFileDialog::getOpenFileNames(parent, QString(), start);
     };
     chooseFolder = [](QWidget* parent, const QString& start) {
-        CFolderDialog dialog(QStringLiteral("Dialog Title"), start, parent, CFolderDialog::FileSystemFoldersOnly);
+        CFolderDialog dialog(QStringLiteral("Add Folder"), start, parent, CFolderDialog::FileSystemFoldersOnly);
         return dialog.DoModal() == CFolderDialog::Chosen ? dialog.GetFolderPath() : QString();
     };
     BuildControls();
@@ -73,7 +84,12 @@ void CListDlg::BuildControls()
     layout->setSpacing(0);
 
     model = new FileListModel(this);
-    view = Drawing::Tagged(new QTreeView(this), ListId);
+    view = Drawing::Tagged(new Drawing::CODListCtrl(this), ListId);
+    view->SetEmptyBitmaps(EmptyStripBitmap, EmptyPictureBitmap);
+    view->SetEmptyText(QStringLiteral("Drop files and folders here, or add them with the buttons below."));
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view, &QWidget::customContextMenuRequested, this, &CListDlg::ShowRowMenu);
+    view->installEventFilter(this);
     view->setModel(model);
     view->setRootIsDecorated(false);
     view->setUniformRowHeights(true);
@@ -89,45 +105,58 @@ void CListDlg::BuildControls()
     connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CListDlg::UpdateRemoveState);
     connect(model, &QAbstractItemModel::modelReset, this, &CListDlg::UpdateRemoveState);
 
-    bottomBar = Drawing::Tagged(new QFrame(this), BottomBarId);
-    bottomBar->setFrameShape(QFrame::StyledPanel);
+    clashCount = new Drawing::CODLabel(QString(), this);
+    clashCount->setObjectName(QStringLiteral("clashCount"));
+    clashCount->setContentsMargins(4, 3, 4, 3);
+    clashCount->hide();
+    layout->addWidget(clashCount);
+
+    capNote = new Drawing::CODLabel(QString(), this);
+    capNote->setObjectName(QStringLiteral("capNote"));
+    capNote->setAlignment(Qt::AlignCenter);
+    capNote->setContentsMargins(4, 3, 4, 3);
+    capNote->hide();
+    layout->addWidget(capNote);
+
+    bottomBar = Drawing::Tagged(new Drawing::CBmpBar(BarBitmap, this), BottomBarId);
+    bottomBar->SetEdgeColour(Drawing::CBmpBar::Edge::Top, BarEdge);
     auto* bar = new QHBoxLayout(bottomBar);
-    bar->setContentsMargins(4, 4, 4, 4);
+    bar->setContentsMargins(6, 7, 8, 7);
     bar->setSpacing(2);
     struct Small {
         int id;
         const char* text;
         const char* tip;
+        int normal, pressed, disabled;
         void (CListDlg::*command)();
     };
     const Small smallButtons[] = {
-        {OptionsId, "Options...", "Advanced Options", &CListDlg::ShowOptions},
-        {AddFilesId, "Add Files...", "Add File", &CListDlg::AddFiles},
-        {AddFolderId, "Add Folder...", "Add Folder", &CListDlg::AddFolder},
-        {RemoveId, "Remove", "Remove File/ Folder", &CListDlg::Remove},
-        {RemoveAllId, "Remove All", "Remove All", &CListDlg::RemoveAll},
+        {OptionsId, "Options...", "Advanced Options", 1055, 1056, 1060, &CListDlg::ShowOptions},
+        {AddFilesId, "Add Files...", "Add File", 1049, 1050, 1057, &CListDlg::AddFiles},
+        {AddFolderId, "Add Folder...", "Add Folder", 1051, 1052, 1058, &CListDlg::AddFolder},
+        {RemoveId, "Remove", "Remove File/ Folder", 1083, 1082, 1081, &CListDlg::Remove},
+        {RemoveAllId, "Remove All", "Remove All", 1053, 1054, 1059, &CListDlg::RemoveAll},
     };
     for (const Small& small : smallButtons) {
-        auto* button = Drawing::Tagged(new QToolButton(bottomBar), small.id);
-        button->setText(QString::fromLatin1(small.text));
+        auto* button = Drawing::Tagged(new Drawing::CBmpButton(QString::fromLatin1(small.text), bottomBar), small.id);
+        button->SetBitmaps(small.normal, small.pressed, small.disabled);
         button->setToolTip(QString::fromLatin1(small.tip));
-        button->setAutoRaise(true);
         bar->addWidget(button);
-        connect(button, &QToolButton::clicked, this, small.command);
+        connect(button, &QPushButton::clicked, this, small.command);
     }
-    auto* removeFiles = Drawing::Tagged(new QPushButton(QStringLiteral("Remove Files from List"), bottomBar), RemoveFilesId);
+    auto* removeFiles = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("Remove Files from List"), bottomBar), RemoveFilesId);
     removeFiles->hide();
     bar->addStretch(1);
-    auto* detach = Drawing::Tagged(new QPushButton(QStringLiteral("Detach"), bottomBar), DetachId);
+    auto* detach = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("Detach"), bottomBar), DetachId);
     detach->setAutoDefault(false);
     detach->hide();
     bar->addWidget(detach);
     connect(detach, &QPushButton::clicked, this, [this] { host.ToggleDetached(); });
-    auto* perform = Drawing::Tagged(new QPushButton(QStringLiteral("Perform Renames"), bottomBar), PerformRenamesId);
+    auto* perform = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("Perform Renames"), bottomBar), PerformRenamesId);
     QFont bold = perform->font();
     bold.setWeight(QFont::Bold);
     perform->setFont(bold);
-    perform->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(perform->text()) + 24);
+    perform->setMinimumWidth(perform->sizeHint().width());
     perform->setAutoDefault(false);
     bar->addWidget(perform);
     connect(perform, &QPushButton::clicked, this, [this] { host.PerformRenames(); });
@@ -152,11 +181,13 @@ void CListDlg::ShowPaths(const QStringList& paths)
     nameToPath.clear();
     std::vector<FileListModel::Row> rows;
     const int count = std::min<int>(paths.size(), MaxRows);
+    itemRows = static_cast<int>(paths.size());
     rows.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         const QString name = NameOf(paths.at(i));
-        rows.push_back({name, name, {}, i});
+        rows.push_back({name, name, {}, i, {}});
     }
+    ShowClashCount(0);
     model->SetRows(std::move(rows), {});
     AfterRowsChanged();
 }
@@ -170,11 +201,17 @@ void CListDlg::ShowItems(const DescriptorList& list, bool showFiles, bool showFo
             titles << list.front()->DetailTitles()[i];
     std::vector<FileListModel::Row> rows;
     rows.reserve(std::min<std::size_t>(list.size(), MaxRows));
+    const PreviewConflicts conflicts = FindPreviewConflicts(list, showFiles, showFolders);
+    ShowClashCount(static_cast<int>(conflicts.size()));
+    // Past the cap the rows are only counted, for the note under the list.
+    itemRows = 0;
     ForEachPreviewRow(list, showFiles, showFolders, [&](const PreviewRow& row) {
-        rows.push_back({row.name, row.changeTo, row.details, row.topIndex});
+        if (++itemRows > MaxRows)
+            return true;
+        rows.push_back({row.name, row.changeTo, row.details, row.topIndex, conflicts.value(row.item)});
         if (!nameToPath.contains(row.name))
             nameToPath.insert(row.name, row.item->fullPath);
-        return static_cast<int>(rows.size()) < MaxRows;
+        return true;
     });
 
     const int oldColumns = model->columnCount();
@@ -191,9 +228,24 @@ void CListDlg::ShowItems(const DescriptorList& list, bool showFiles, bool showFo
     AfterRowsChanged();
 }
 
+void CListDlg::ShowClashCount(int count)
+{
+    clashCount->setText(count == 1 ? QStringLiteral("1 name would clash")
+                                   : QStringLiteral("%1 names would clash").arg(count));
+    clashCount->setVisible(count > 0);
+}
+
 void CListDlg::AfterRowsChanged()
 {
     const bool any = model->rowCount() > 0;
+    if (itemRows > model->rowCount()) {
+        const QLocale locale;
+        capNote->setText(QStringLiteral("Showing %1 of %2 items")
+                             .arg(locale.toString(model->rowCount()), locale.toString(itemRows)));
+        capNote->show();
+    } else {
+        capNote->hide();
+    }
     if (QAbstractButton* perform = Button(PerformRenamesId))
         perform->setEnabled(any);
     host.SetSaveListEnabled(any);
@@ -250,7 +302,44 @@ bool CListDlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == view->viewport() && event->type() == QEvent::Resize)
         LayoutColumns();
+    // Delete removes the selected row, as the Remove button does when it may.
+    if (watched == view && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
+            if (Button(RemoveId)->isEnabled())
+                Remove();
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void CListDlg::ShowRowMenu(const QPoint& position)
+{
+    const QModelIndex index = view->indexAt(position);
+    if (!index.isValid())
+        return;
+    if (!view->selectionModel()->isRowSelected(index.row(), QModelIndex()))
+        view->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QMenu menu(this);
+    QAction* remove = menu.addAction(QStringLiteral("Remove"));
+    remove->setShortcut(QKeySequence::Delete);
+    remove->setEnabled(Button(RemoveId)->isEnabled());
+    connect(remove, &QAction::triggered, this, &CListDlg::Remove);
+    menu.exec(view->viewport()->mapToGlobal(position));
+}
+
+void CListDlg::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The bold caption of "Perform Renames" follows the panel's font.
+    if (event->type() == QEvent::FontChange)
+        if (QAbstractButton* perform = Button(PerformRenamesId)) {
+            QFont bold = font();
+            bold.setWeight(QFont::Bold);
+            perform->setFont(bold);
+            perform->setMinimumWidth(perform->sizeHint().width());
+        }
 }
 
 // ---- adding and removing ----

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/FileDescriptor.h"
+#include "ui/drawing/ODListCtrl.h"
 
 #include <QFont>
 #include <QMap>
@@ -13,11 +14,13 @@
 class ListHost;
 class FileListModel;
 class QAbstractButton;
-class QFrame;
+class QLabel;
 class QPushButton;
-class QToolButton;
 class QTreeView;
 class Registry;
+namespace Drawing {
+class CBmpBar;
+}
 
 // The file list panel: the items with their current and proposed names, and the commands that
 // add, remove and rename them. Docked at the right of the main window, or a window of its own
@@ -57,6 +60,10 @@ public:
     bool IsDetached() const { return detached; }
 
     int RowCount() const;
+    // How many rows the last ShowPaths or ShowItems had to show, those past MaxRows included.
+    int ItemRowCount() const { return itemRows; }
+    // The line under the list telling that not every item is shown; hidden while all are.
+    QLabel* CapNote() const { return capNote; }
     QString lastDirectory;
 
     // The dialogs that choose what to add; tests put their own answers in.
@@ -77,13 +84,16 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void ShowClashCount(int count);
     void BuildControls();
     void AfterRowsChanged();
+    void ShowRowMenu(const QPoint& position);
     void UpdateRemoveState();
     void LayoutColumns();
     // Adds each path through the main window; one "located in folders" box if any was refused.
@@ -93,8 +103,11 @@ private:
     ListHost& host;
     QWidget* window; // docked in it, or owned by it when detached
     FileListModel* model = nullptr;
-    QTreeView* view = nullptr;
-    QFrame* bottomBar = nullptr;
+    Drawing::CODListCtrl* view = nullptr;
+    QLabel* capNote = nullptr;
+    QLabel* clashCount = nullptr; // "3 names would clash", above the buttons
+    Drawing::CBmpBar* bottomBar = nullptr;
+    int itemRows = 0;
     QMap<QString, QString> nameToPath;
     bool detached = false;
     bool columnsSized = false;

@@ -16,14 +16,16 @@
 #include "ui/MultiStepDlg.h"
 #include "ui/SaveCommands.h"
 #include "ui/SaveDialogs.h"
+#include "ui/UndoCommand.h"
 #include "ui/WindowGeometry.h"
+#include "ui/WindowTexts.h"
+#include "ui/drawing/BmpBar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -31,7 +33,6 @@
 
 namespace {
 
-constexpr int LeftColumnWidth = 410;
 // A parameter change that the panels' 50 ms suppression swallowed is previewed this long after
 // the last change, so the list never shows the result of an older value.
 constexpr int TrailingRefreshMs = 80;
@@ -83,8 +84,8 @@ void CMainDlg::SetInteraction(RenameInteraction* questions)
 
 void CMainDlg::Initialize()
 {
-    setWindowTitle(QStringLiteral("Nomora 5"));
-    setWindowIcon(QIcon(QStringLiteral(":/nomora.png")));
+    setWindowTitle(WindowTexts::Title(mode == Mode::DropletEditing ? dropletPath : QString()));
+    setWindowIcon(Drawing::WindowIcon());
     // Without exiftool the window works all the same; files just have no metadata.
     ExifToolBridge::Instance().Start(ExifToolBridge::LocateExecutable());
     setSizeGripEnabled(true);
@@ -125,6 +126,7 @@ void CMainDlg::Initialize()
     SelectActionByName(last.isEmpty() ? ActionTable::DefaultActionName() : last);
     listFont.Load(state.font);
     listFont.ApplyTo(*this, CurrentPanel(), *listPanel);
+    placement->FitLeftColumn(*bars);
 
     resize(WindowState::DefaultWidth, WindowState::DefaultHeight);
     if (abandon) {
@@ -158,7 +160,7 @@ void CMainDlg::BuildControls()
     outer->addWidget(multiStepPanel);
 
     leftColumn = new QWidget(this);
-    leftColumn->setFixedWidth(LeftColumnWidth);
+    leftColumn->setFixedWidth(WindowGeometry::LeftColumnWidth);
     auto* left = new QVBoxLayout(leftColumn);
     left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(6);
@@ -179,6 +181,7 @@ void CMainDlg::BuildControls()
 
     connect(bars->selectFont, &QAction::triggered, this, &CMainDlg::SelectFont);
     connect(bars->about, &QAction::triggered, this, &CMainDlg::ShowAbout);
+    connect(bars->undoLastRenames, &QAction::triggered, this, &CMainDlg::UndoLastRenames);
     for (QCheckBox* check : {bars->files, bars->folders, bars->subfolders}) {
         connect(check, &QCheckBox::clicked, this, [this] {
             ReadControls();
@@ -190,6 +193,10 @@ void CMainDlg::BuildControls()
     connect(bars->multiStep, &QPushButton::clicked, this, &CMainDlg::ToggleMultiStep);
     connect(bars->save, &QPushButton::clicked, this, &CMainDlg::CreateDroplet);
     connect(picker, &ActionPicker::ActionChosen, this, &CMainDlg::OnActionChosen);
+    connect(picker, &ActionPicker::ChoiceConfirmed, this, [this] {
+        if (CRenameDlg* panel = CurrentPanel())
+            panel->SetInitialFocus();
+    });
     // Changes the 50 ms suppression swallowed still reach the preview, a little later.
     connect(picker, &ActionPicker::PanelEdited, &trailingRefresh, qOverload<>(&QTimer::start));
     saving = std::make_unique<SaveCommands>(*this, *settingsRoot, items, mode == Mode::Normal ? QString() : dropletPath,
@@ -215,7 +222,8 @@ void CMainDlg::OnActionChosen(CRenameDlg* panel)
     }
     panel->Load(CurrentSettings());
     panel->MembersToControls();
-    panel->SetInitialFocus();
+    if (!picker->BrowsingByKeys())
+        panel->SetInitialFocus();
     RefreshPreview();
 }
 
@@ -289,10 +297,7 @@ void CMainDlg::RunDroplet()
 {
     const QStringList unknown = action->UnknownActions();
     if (!unknown.isEmpty()) {
-        QMessageBox::warning(this, QStringLiteral("Error"),
-                             QStringLiteral("The droplet uses the action \"%1\", which this version of Nomora "
-                                            "does not have. Nothing was renamed.")
-                                 .arg(unknown.join(QStringLiteral("\", \""))));
+        WindowTexts::DropletActionsUnknown(this, unknown);
         closing = true;
         done(QDialog::Rejected);
         return;
@@ -305,22 +310,22 @@ void CMainDlg::TellUnknownActions()
     const QStringList unknown = action->UnknownActions();
     if (unknown.isEmpty() || closing)
         return;
-    QMessageBox::information(this, QStringLiteral("Nomora"),
-                             QStringLiteral("This version of Nomora does not have the action \"%1\". Its settings are "
-                                            "kept as they are and it takes no part in the renaming.")
-                                 .arg(unknown.join(QStringLiteral("\", \""))));
+    WindowTexts::ActionsUnknown(this, unknown);
 }
 
 void CMainDlg::SelectFont()
 {
-    if (listFont.Select(*this, chooseFontFamily, *settingsRoot))
+    if (listFont.Select(*this, chooseFontFamily, *settingsRoot)) {
         listFont.ApplyTo(*this, CurrentPanel(), *listPanel);
+        placement->FitLeftColumn(*bars);
+    }
 }
 
-void CMainDlg::ShowAbout()
+void CMainDlg::UndoLastRenames()
 {
-    QMessageBox::about(this, QStringLiteral("About Nomora"),
-                       QStringLiteral("<b>Nomora 5</b><p>Batch renaming of files and folders.</p>"));
+    preview->Cancel();
+    ::UndoLastRenames(this);
+    RefreshPreview();
 }
 
 void CMainDlg::ToggleMultiStep()
@@ -350,10 +355,7 @@ bool CMainDlg::AddPath(const QString& path)
 {
     if (items.Add(path) == ItemList::Refusal::None)
         return true;
-    QMessageBox::warning(this, QStringLiteral("Alert"),
-                         QStringLiteral("Some files could not be added.\nYou cannot add files that are parent "
-                                        "folders of files that are already in the list.\nThis would compromise "
-                                        "the \"Process Subfolders\" feature."));
+    WindowTexts::NestedPathRefused(this);
     return false;
 }
 
@@ -361,10 +363,7 @@ bool CMainDlg::AddPath(const QString& path)
 
 void CMainDlg::SaveWindowState()
 {
-    state.x = x();
-    state.y = y();
-    state.width = width();
-    state.height = height();
+    state.TakePlace(pos(), size());
     state.categorySelection = picker->CategoryCombo()->currentIndex();
     state.lastDirectory = listPanel->lastDirectory;
     placement->RememberList();
@@ -376,6 +375,7 @@ void CMainDlg::SaveWindowState()
 void CMainDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    placement->FitScreen();
     if (state.listDetached && !listPanel->isVisible())
         placement->PlaceDetachedList();
 }

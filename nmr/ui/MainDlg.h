@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actions/framework/PanelOwner.h"
+#include "ui/AboutBox.h"
 #include "ui/ActionPicker.h"
 #include "ui/CurrentAction.h"
 #include "ui/DropletSession.h"
@@ -12,6 +13,7 @@
 #include "ui/WindowGeometry.h"
 #include "ui/WindowHost.h"
 #include "ui/WindowState.h"
+#include "ui/drawing/Look.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -98,7 +100,8 @@ public:
     void SaveFileList() { saving->SaveFileList(); }
     void CreateDroplet() { saving->CreateDroplet(); }
     void SelectFont();
-    void ShowAbout();
+    void ShowAbout() { ShowAboutBox(this); }
+    void UndoLastRenames();
     void ToggleMultiStep();
     // Runs the preview now (the answer to the panel-changed message). A long list is previewed
     // on a worker thread and shown when it is done; PreviewPending tells whether one is running.
@@ -144,6 +147,8 @@ private:
     // Names them once, when there are any.
     void TellUnknownActions();
 
+    // First of the members: the look holds while the window and everything it opens live.
+    Drawing::LookScope look;
     Mode mode;
     ItemList items;
     std::unique_ptr<Registry> settingsRoot;

@@ -1,5 +1,7 @@
 #include "ui/MultiStepDlg.h"
 
+#include "ui/drawing/ODButton.h"
+
 #include "actions/framework/ControlTags.h"
 
 #include "settings/StringTable.h"
@@ -61,10 +63,10 @@ void CMultiStepDlg::BuildControls()
     layout->addWidget(Drawing::Tagged(EtchedLine(this), SeparatorId));
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(2);
-    addButton = Drawing::Tagged(new QPushButton(QStringLiteral("+"), this), AddId);
-    removeButton = Drawing::Tagged(new QPushButton(QStringLiteral("-"), this), RemoveId);
-    upButton = Drawing::Tagged(new QPushButton(QStringLiteral("Up"), this), UpId);
-    downButton = Drawing::Tagged(new QPushButton(QStringLiteral("Down"), this), DownId);
+    addButton = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("+"), this), AddId);
+    removeButton = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("-"), this), RemoveId);
+    upButton = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("Up"), this), UpId);
+    downButton = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("Down"), this), DownId);
     for (QPushButton* button : {addButton, removeButton, upButton, downButton}) {
         button->setAutoDefault(false);
         button->setMinimumWidth(0);

@@ -1,5 +1,7 @@
 #include "ui/OptionsSheet.h"
 
+#include "ui/drawing/Look.h"
+
 #include "ui/InteractionDlg.h"
 
 #include <QDialogButtonBox>
@@ -10,6 +12,7 @@
 COptionsSheet::COptionsSheet(Registry& root, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Options"));
+    Drawing::ApplyDialogLook(*this);
     auto* layout = new QVBoxLayout(this);
     auto* tabs = new QTabWidget(this);
     general = new CInteractionDlg(root, tabs);

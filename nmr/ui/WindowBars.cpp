@@ -3,23 +3,31 @@
 #include "actions/framework/ControlTags.h"
 #include "ui/WindowState.h"
 
-#include <QCheckBox>
-#include <QFrame>
+#include "ui/drawing/BmpBar.h"
+#include "ui/drawing/BmpButton.h"
+#include "ui/drawing/CheckButton.h"
+#include "ui/drawing/Look.h"
+#include "ui/drawing/ODButton.h"
+#include "ui/drawing/ODLabel.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QPushButton>
 #include <QShortcut>
-#include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
-QFrame* Bar(QWidget* parent, int controlId)
+constexpr int BannerBitmap = 1075;
+constexpr int ProcessBitmap = 1076;
+constexpr int BottomBitmap = 1077;
+const QColor BarEdge(0xc2, 0xc7, 0xbc);
+const QColor BannerEdge(0x15, 0x47, 0x7e);
+
+Drawing::CBmpBar* Bar(QWidget* parent, int controlId, int bitmapId)
 {
-    auto* bar = Drawing::Tagged(new QFrame(parent), controlId);
-    bar->setFrameShape(QFrame::StyledPanel);
-    bar->setAutoFillBackground(true);
-    return bar;
+    return Drawing::Tagged(new Drawing::CBmpBar(bitmapId, parent), controlId);
 }
 
 } // namespace
@@ -33,38 +41,59 @@ WindowBars::WindowBars(QWidget* window, QWidget* column) : QObject(window)
 
 void WindowBars::BuildBanner(QWidget* window, QWidget* column)
 {
-    banner = Bar(column, BannerId);
+    banner = Bar(column, BannerId, BannerBitmap);
+    banner->SetEdgeColour(Drawing::CBmpBar::Edge::Bottom, BannerEdge);
     auto* layout = new QHBoxLayout(banner);
-    layout->setContentsMargins(8, 4, 4, 4);
-    layout->addWidget(new QLabel(QStringLiteral("<b>Nomora 5</b>"), banner));
+    layout->setContentsMargins(10, 6, 6, 6);
+    layout->setSpacing(8);
+    auto* icon = new QLabel(banner);
+    icon->setObjectName(QStringLiteral("bannerIcon"));
+    const int iconSize = std::max(24, banner->fontMetrics().height() * 2);
+    icon->setPixmap(Drawing::WindowIcon().pixmap(iconSize, iconSize));
+    layout->addWidget(icon);
+    auto* title = new Drawing::CODLabel(QStringLiteral("Nomora 5"), banner);
+    title->setObjectName(QStringLiteral("bannerTitle"));
+    QFont titleFont = title->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.35);
+    title->setFont(titleFont);
+    // Light text on the dark strip, whatever the window's own text colour.
+    QPalette light = title->palette();
+    light.setColor(QPalette::WindowText, QColor(0xf6, 0xf9, 0xfc));
+    title->setPalette(light);
+    layout->addWidget(title);
     layout->addStretch(1);
     menu = new QMenu(window);
     selectFont = menu->addAction(QStringLiteral("Select Font..."));
     selectFont->setData(static_cast<int>(SelectFontCommand));
+    undoLastRenames = menu->addAction(QStringLiteral("Undo Last Renames"));
+    undoLastRenames->setData(static_cast<int>(UndoLastRenamesCommand));
     menu->addSeparator();
     about = menu->addAction(QStringLiteral("About Nomora..."));
     about->setData(static_cast<int>(AboutCommand));
-    auto* button = new QToolButton(banner);
+    auto* button = new Drawing::CBmpButton(QStringLiteral("Menu"), banner);
+    button->SetBitmaps(QStringLiteral("menu"), QStringLiteral("menu-pressed"), QStringLiteral("menu"));
     button->setObjectName(QStringLiteral("menuButton"));
-    button->setText(QStringLiteral("Menu"));
     button->setToolTip(QStringLiteral("Menu (Alt+Space)"));
     button->setMenu(menu);
-    button->setPopupMode(QToolButton::InstantPopup);
     layout->addWidget(button);
+    menuButton = button;
     auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Alt+Space")), window);
-    connect(shortcut, &QShortcut::activated, button, &QToolButton::showMenu);
+    connect(shortcut, &QShortcut::activated, button, &QPushButton::showMenu);
 }
 
 void WindowBars::BuildProcessBar(QWidget* column)
 {
-    processBar = Bar(column, ProcessBarId);
+    processBar = Bar(column, ProcessBarId, ProcessBitmap);
+    processBar->SetEdgeColour(Drawing::CBmpBar::Edge::Top, BarEdge);
     auto* layout = new QHBoxLayout(processBar);
-    layout->setContentsMargins(6, 4, 4, 4);
-    layout->setSpacing(4);
-    layout->addWidget(new QLabel(QStringLiteral("Process:"), processBar));
-    files = Drawing::Tagged(new QCheckBox(QStringLiteral("Files"), processBar), FilesId);
-    folders = Drawing::Tagged(new QCheckBox(QStringLiteral("Folders"), processBar), FoldersId);
-    subfolders = Drawing::Tagged(new QCheckBox(QStringLiteral("Subfolders and their contents"), processBar), SubfoldersId);
+    layout->setContentsMargins(8, 5, 6, 5);
+    layout->setSpacing(8);
+    layout->addWidget(new Drawing::CODLabel(QStringLiteral("Process:"), processBar));
+    files = Drawing::Tagged(new Drawing::CCheckButton(QStringLiteral("Files"), processBar), FilesId);
+    folders = Drawing::Tagged(new Drawing::CCheckButton(QStringLiteral("Folders"), processBar), FoldersId);
+    subfolders = Drawing::Tagged(new Drawing::CCheckButton(QStringLiteral("Subfolders and their contents"), processBar),
+                                 SubfoldersId);
     for (QCheckBox* check : {files, folders, subfolders})
         layout->addWidget(check);
     layout->addStretch(1);
@@ -72,13 +101,18 @@ void WindowBars::BuildProcessBar(QWidget* column)
 
 void WindowBars::BuildBottomBar(QWidget* column)
 {
-    bottomBar = Bar(column, BottomBarId);
+    bottomBar = Bar(column, BottomBarId, BottomBitmap);
+    bottomBar->SetEdgeColour(Drawing::CBmpBar::Edge::Top, BarEdge);
     auto* layout = new QHBoxLayout(bottomBar);
-    layout->setContentsMargins(8, 6, 8, 6);
-    createDroplet = Drawing::Tagged(new QPushButton(QStringLiteral("Create Droplet..."), bottomBar), CreateDropletId);
-    saveList = Drawing::Tagged(new QPushButton(QStringLiteral("Save File List..."), bottomBar), SaveFileListId);
-    multiStep = Drawing::Tagged(new QPushButton(QStringLiteral("Show Multi-Step Interface"), bottomBar), MultiStepId);
-    save = Drawing::Tagged(new QPushButton(QStringLiteral("Save"), bottomBar), SaveId);
+    layout->setContentsMargins(8, 7, 8, 7);
+    layout->setSpacing(6);
+    auto button = [&](const char* caption, int id) {
+        return Drawing::Tagged(new Drawing::CODButton(QString::fromLatin1(caption), bottomBar), id);
+    };
+    createDroplet = button("Create Droplet...", CreateDropletId);
+    saveList = button("Save File List...", SaveFileListId);
+    multiStep = button("Show Multi-Step Interface", MultiStepId);
+    save = button("Save", SaveId);
     for (QPushButton* button : {createDroplet, saveList, multiStep, save}) {
         button->setAutoDefault(false);
         layout->addWidget(button);

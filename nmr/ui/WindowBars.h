@@ -4,11 +4,12 @@
 
 class QAction;
 class QCheckBox;
-class QFrame;
 class QMenu;
 class QPushButton;
-class QToolButton;
 class QWidget;
+namespace Drawing {
+class CBmpBar;
+}
 struct WindowState;
 
 // The three bars of the rename window's left column: the banner with the window's menu (the
@@ -31,6 +32,7 @@ public:
         SaveId = 1,
         AboutCommand = 16,
         SelectFontCommand = 17,
+        UndoLastRenamesCommand = 18,
     };
 
     // window gets the menu's Alt+Space shortcut; column holds the bars.
@@ -43,15 +45,17 @@ public:
     void ShowDropletButtons(bool dropletMode);
     void ShowStepsCaption(bool stepsShown);
 
-    QFrame* banner = nullptr;
+    Drawing::CBmpBar* banner = nullptr;
     QMenu* menu = nullptr;
     QAction* selectFont = nullptr;
     QAction* about = nullptr;
-    QFrame* processBar = nullptr;
+    QAction* undoLastRenames = nullptr;
+    QPushButton* menuButton = nullptr;
+    Drawing::CBmpBar* processBar = nullptr;
     QCheckBox* files = nullptr;
     QCheckBox* folders = nullptr;
     QCheckBox* subfolders = nullptr;
-    QFrame* bottomBar = nullptr;
+    Drawing::CBmpBar* bottomBar = nullptr;
     QPushButton* createDroplet = nullptr;
     QPushButton* saveList = nullptr;
     QPushButton* multiStep = nullptr;

@@ -2,6 +2,7 @@
 
 #include "ui/ListDlg.h"
 #include "ui/MultiStepDlg.h"
+#include "ui/WindowBars.h"
 #include "ui/WindowState.h"
 
 #include <QDialog>
@@ -92,4 +93,29 @@ void WindowGeometry::RememberList()
 {
     if (state.listDetached)
         state.list = list.geometry();
+}
+
+void WindowGeometry::FitLeftColumn(const WindowBars& bars)
+{
+    leftColumn.setFixedWidth(
+        std::max({LeftColumnWidth, bars.bottomBar->sizeHint().width(), bars.processBar->sizeHint().width()}));
+}
+
+void WindowGeometry::FitScreen()
+{
+    const QScreen* shown = window.screen();
+    if (!shown)
+        return;
+    const QRect room = shown->availableGeometry();
+    const int frameWidth = std::max(window.frameGeometry().width() - window.width(), 8);
+    const int frameHeight = std::max(window.frameGeometry().height() - window.height(), 32);
+    const QSize fits(room.width() - frameWidth, room.height() - frameHeight);
+    window.setMinimumHeight(std::min<int>(WindowState::DefaultHeight, fits.height()));
+    if (window.height() > fits.height())
+        window.resize(window.width(), fits.height());
+    if (!room.contains(window.frameGeometry()))
+        window.move(std::clamp(window.x(), room.left(),
+                               std::max(room.left(), room.right() + 1 - frameWidth - window.width())),
+                    std::clamp(window.y(), room.top(),
+                               std::max(room.top(), room.bottom() + 1 - frameHeight - window.height())));
 }

@@ -6,6 +6,7 @@ class QDialog;
 class QHBoxLayout;
 class QWidget;
 class Registry;
+class WindowBars;
 struct WindowState;
 
 // Where the rename window's parts sit: the step strip at its left while steps are shown, and the
@@ -13,6 +14,9 @@ struct WindowState;
 // what is stored and restored, so the list comes back exactly where it was.
 class WindowGeometry {
 public:
+    // The left-hand column's width in the window's template.
+    static constexpr int LeftColumnWidth = 410;
+
     WindowGeometry(QDialog& window, QHBoxLayout& outer, QWidget& leftColumn, CListDlg& list,
                    CMultiStepDlg& steps, WindowState& state, Registry& root);
 
@@ -26,6 +30,12 @@ public:
     void PlaceDetachedList();
     // Copies the detached list's client area into the state.
     void RememberList();
+    // The left-hand column as wide as the template's, or wider where the bars' captions need it.
+    void FitLeftColumn(const WindowBars& bars);
+    // No lower than the default height, unless the screen itself has less room (a scaled laptop
+    // screen): then the window fits the screen's height, title bar included, and so does a stored
+    // height; a window reaching past the screen's edge is moved onto it.
+    void FitScreen();
 
 private:
     QDialog& window;

@@ -56,3 +56,11 @@ void WindowState::SaveList(Registry& root) const
     root.WriteInt(StringId::ListWidth, list.width());
     root.WriteInt(StringId::ListHeight, list.height());
 }
+
+void WindowState::TakePlace(const QPoint& position, const QSize& size)
+{
+    x = position.x();
+    y = position.y();
+    width = size.width();
+    height = size.height();
+}

@@ -29,5 +29,7 @@ struct WindowState {
     static WindowState Load(const Registry& root, bool readProcess);
     // Writes everything but the font (saved when it is chosen) and flushes the root.
     void Save(Registry& root) const;
+    // The window's position (its frame's) and size (its client area's).
+    void TakePlace(const QPoint& position, const QSize& size);
     void SaveList(Registry& root) const;
 };

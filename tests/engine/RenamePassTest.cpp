@@ -44,22 +44,29 @@ TEST(RenamePass, ChangeOfLetterCaseOnlyIsARename)
     EXPECT_EQ(tree.Read("PHOTO.jpg"), "x");
 }
 
-TEST(RenamePass, SwappedNamesFailWithTheExistingTargetQuestion)
+TEST(RenamePass, HalfASwapMeetsTheNameThatStays)
 {
+    // Swapped names trade places through a temporary name. When one of the two is skipped at its
+    // confirmation, the other meets a name that stays, is asked about it, and when skipped there
+    // comes back from the temporary name to its own.
     TempTree tree;
     tree.AddFile("a.txt", "A");
     tree.AddFile("b.txt", "B");
-    ScriptedInteraction answers; // every question: Skip
-    CTestExecute action(MapPart({{"a", "b"}, {"b", "a"}}), {});
+    ScriptedInteraction answers; // every further question: Skip
+    answers.Script(ChoiceRename);
+    answers.Script(ChoiceSkip);
+    CTestExecute action(MapPart({{"a", "b"}, {"b", "a"}}), {.confirm = 1});
     action.SetInteraction(&answers);
     action.Execute(Paths(tree, {"a.txt", "b.txt"}));
 
-    ASSERT_EQ(answers.Questions().size(), 2u);
-    EXPECT_EQ(answers.Questions()[0].kind, Kind::MoveError);
-    EXPECT_EQ(answers.Questions()[0].moveError, MoveErrorKind::Duplicate);
-    EXPECT_EQ(answers.Questions()[0].path, tree.Path("a.txt"));
-    EXPECT_EQ(answers.Questions()[0].computedName, "b.txt");
-    EXPECT_EQ(answers.Questions()[1].path, tree.Path("b.txt"));
+    ASSERT_EQ(answers.Questions().size(), 3u);
+    EXPECT_EQ(answers.Questions()[0].path, tree.Path("b.txt"));
+    EXPECT_EQ(answers.Questions()[1].path, tree.Path("a.txt"));
+    EXPECT_EQ(answers.Questions()[2].kind, Kind::MoveError);
+    EXPECT_EQ(answers.Questions()[2].moveError, MoveErrorKind::Duplicate);
+    EXPECT_EQ(answers.Questions()[2].path, tree.Path("b.txt"));
+    EXPECT_EQ(answers.Questions()[2].computedName, "a.txt");
+    EXPECT_EQ(tree.Names(), (QStringList{"a.txt", "b.txt"}));
     EXPECT_EQ(tree.Read("a.txt"), "A");
     EXPECT_EQ(tree.Read("b.txt"), "B");
 }
@@ -144,7 +151,8 @@ TEST(RenamePass, RenameWithATakenNameAsksAgainWithThatName)
 
 TEST(RenamePass, SkipAllDropsQueuedFoldersOnlyWhenConfirming)
 {
-    // "0dir" is queued before "a.txt" asks; "c.txt" comes after the Skip All.
+    // Items are confirmed as their moves come, files before folders: "0dir" would be asked after
+    // "a.txt" and "c.txt"; "c.txt" comes after the Skip All.
     struct Row {
         const char* label;
         int confirm;
@@ -152,7 +160,7 @@ TEST(RenamePass, SkipAllDropsQueuedFoldersOnlyWhenConfirming)
         QStringList after;
     } rows[] = {
         {"Skip All in the confirmation", 1,
-         {{ChoiceRename, QString()}, {ChoiceSkipAll, QString()}},
+         {{ChoiceSkipAll, QString()}},
          {"0dir/", "a.txt", "b.txt", "c.txt"}},
         {"Skip All in an error", 0,
          {{ChoiceSkipAll, QString()}},

@@ -2,11 +2,37 @@
 
 // Runs the host program Nmr itself, with its settings home (XDG_CONFIG_HOME) and temporary folder
 // (TMP) in places of the test and no terminal.
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+// Every entry below a folder, files with the SHA-256 of their bytes: "untouched" means equal
+// before and after.
+inline QStringList Fingerprint(const QString& folder)
+{
+    QStringList entries;
+    QDir dir(folder);
+    const auto infos = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    for (const QFileInfo& info : infos) {
+        if (info.isDir()) {
+            entries << info.fileName() + QLatin1Char('/');
+            for (const QString& inner : Fingerprint(info.filePath()))
+                entries << info.fileName() + QLatin1Char('/') + inner;
+            continue;
+        }
+        QFile file(info.filePath());
+        file.open(QIODevice::ReadOnly);
+        entries << info.fileName() + QLatin1Char(' ') +
+                       QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
+    }
+    return entries;
+}
 
 struct Outcome {
     int status = -1;

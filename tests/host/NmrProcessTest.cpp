@@ -42,27 +42,6 @@ void WriteShellListFile(const QString& path, const QStringList& paths)
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
 
-// Every file below a folder with the SHA-256 of its bytes: "untouched" means equal before and after.
-QStringList Fingerprint(const QString& folder)
-{
-    QStringList entries;
-    QDir dir(folder);
-    const auto infos = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
-    for (const QFileInfo& info : infos) {
-        if (info.isDir()) {
-            entries << info.fileName() + QLatin1Char('/');
-            for (const QString& inner : Fingerprint(info.filePath()))
-                entries << info.fileName() + QLatin1Char('/') + inner;
-            continue;
-        }
-        QFile file(info.filePath());
-        file.open(QIODevice::ReadOnly);
-        entries << info.fileName() + QLatin1Char(' ') +
-                       QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
-    }
-    return entries;
-}
-
 } // namespace
 
 // ---- renaming without a window ----

@@ -88,3 +88,12 @@ bool ScriptedInteraction::WarnIncomplete()
     asked.push_back(question);
     return incompleteTicked;
 }
+
+bool ScriptedInteraction::RenameWithoutUndo(const QString& reason)
+{
+    Question question;
+    question.kind = Kind::WithoutUndo;
+    question.message = reason;
+    asked.push_back(question);
+    return renameWithoutUndo;
+}

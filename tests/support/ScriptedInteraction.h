@@ -11,7 +11,7 @@
 // default answer that would retry a failed move with the same name skips the item instead.
 class ScriptedInteraction : public RenameInteraction {
 public:
-    enum class Kind { Confirm, MoveError, OsError, Incomplete };
+    enum class Kind { Confirm, MoveError, OsError, Incomplete, WithoutUndo };
 
     struct Question {
         Kind kind = Kind::Confirm;
@@ -36,6 +36,8 @@ public:
     void SetDefaultAnswer(RenameAnswer answer);
     // What WarnIncomplete answers ("Do not show this message again").
     void SetIncompleteTicked(bool ticked);
+    // What RenameWithoutUndo answers (its reason is kept as the question's message).
+    void SetRenameWithoutUndo(bool rename) { renameWithoutUndo = rename; }
 
     const std::vector<Question>& Questions() const { return asked; }
     void ClearQuestions() { asked.clear(); }
@@ -46,6 +48,7 @@ public:
                                   const QString& computedName) override;
     int ReportOsError(const QString& path, int code, const QString& title, const QString& message) override;
     bool WarnIncomplete() override;
+    bool RenameWithoutUndo(const QString& reason) override;
 
 private:
     RenameAnswer Next(const QString& proposedName);
@@ -53,5 +56,6 @@ private:
     std::deque<RenameAnswer> script;
     RenameAnswer fallback;
     bool incompleteTicked = false;
+    bool renameWithoutUndo = false;
     std::vector<Question> asked;
 };

@@ -1,15 +1,15 @@
 #include "support/TemporaryConfigHome.h"
 
-TemporaryConfigHome::TemporaryConfigHome()
-    : previous(qgetenv("XDG_CONFIG_HOME")), hadPrevious(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+TemporaryXdgFolder::TemporaryXdgFolder(const char* name)
+    : variable(name), previous(qgetenv(name)), hadPrevious(qEnvironmentVariableIsSet(name))
 {
-    qputenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit());
+    qputenv(variable, folder.path().toLocal8Bit());
 }
 
-TemporaryConfigHome::~TemporaryConfigHome()
+TemporaryXdgFolder::~TemporaryXdgFolder()
 {
     if (hadPrevious)
-        qputenv("XDG_CONFIG_HOME", previous);
+        qputenv(variable, previous);
     else
-        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv(variable);
 }

@@ -4,22 +4,38 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// Points XDG_CONFIG_HOME at a fresh temporary folder for its lifetime, so that settings written by
-// the code under test never reach the user's own configuration.
-class TemporaryConfigHome {
+// Points an XDG folder variable at a fresh temporary folder for its lifetime, so that what the
+// code under test writes never reaches the user's own folders.
+class TemporaryXdgFolder {
 public:
-    TemporaryConfigHome();
-    ~TemporaryConfigHome();
+    explicit TemporaryXdgFolder(const char* variable);
+    ~TemporaryXdgFolder();
 
-    TemporaryConfigHome(const TemporaryConfigHome&) = delete;
-    TemporaryConfigHome& operator=(const TemporaryConfigHome&) = delete;
+    TemporaryXdgFolder(const TemporaryXdgFolder&) = delete;
+    TemporaryXdgFolder& operator=(const TemporaryXdgFolder&) = delete;
 
     QString Path() const { return folder.path(); }
-    // Where a root node built without a database path keeps its settings.
-    QString SettingsFile() const { return folder.path() + QStringLiteral("/Tavrin/settings.sqlite"); }
 
 private:
+    const char* variable;
     QTemporaryDir folder;
     QByteArray previous;
     bool hadPrevious = false;
+};
+
+// XDG_CONFIG_HOME: settings.
+class TemporaryConfigHome : public TemporaryXdgFolder {
+public:
+    TemporaryConfigHome() : TemporaryXdgFolder("XDG_CONFIG_HOME") {}
+
+    // Where a root node built without a database path keeps its settings.
+    QString SettingsFile() const { return Path() + QStringLiteral("/Tavrin/settings.sqlite"); }
+};
+
+// XDG_STATE_HOME: undo journals.
+class TemporaryStateHome : public TemporaryXdgFolder {
+public:
+    TemporaryStateHome() : TemporaryXdgFolder("XDG_STATE_HOME") {}
+
+    QString JournalFolder() const { return Path() + QStringLiteral("/nomora"); }
 };

@@ -5,6 +5,7 @@
 #include "actions/framework/ActionTable.h"
 #include "actions/framework/Catalogue.h"
 #include "actions/framework/RenameDlg.h"
+#include "support/ProcessUntil.h"
 #include "support/ScriptedInteraction.h"
 #include "settings/Registry.h"
 #include "support/TempTree.h"
@@ -29,6 +30,11 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QApplication>
+#include <QTimer>
+#include <QMessageBox>
+#include <QLocale>
+#include <QLabel>
 #include <QTest>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -39,16 +45,6 @@ const QString AddAtBeginning = QStringLiteral("Add text to beginning");
 const QString Uppercase = QStringLiteral("Convert to uppercase");
 constexpr int AddEditId = 1000; // the "Add:" field of "Add text to beginning"
 
-// Runs the event loop until done() holds or a generous limit passes; the test then asserts.
-template <class Predicate>
-bool ProcessUntil(Predicate done, int limitMs = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < limitMs)
-        QTest::qWait(5);
-    return done();
-}
 
 class MainWindow : public ::testing::Test {
 protected:
@@ -374,6 +370,8 @@ TEST_F(MainWindow, DropletEditingSavesIntoTheDroplet)
         EXPECT_TRUE(editing.Control(CMainDlg::SaveId)->isVisible());
         EXPECT_FALSE(editing.Control(CMainDlg::CreateDropletId)->isVisible());
         EXPECT_FALSE(editing.Control(CMainDlg::SaveFileListId)->isVisible());
+        // The title names the droplet being edited.
+        EXPECT_EQ(editing.windowTitle(), QStringLiteral("edit.dpt - Nomora 5"));
         PanelEdit(editing, AddEditId)->selectAll();
         QTest::keyClicks(PanelEdit(editing, AddEditId), QStringLiteral("new_"));
         QTest::mouseClick(qobject_cast<QAbstractButton*>(editing.Control(CMainDlg::SaveId)), Qt::LeftButton);
@@ -503,8 +501,110 @@ TEST_F(MainWindow, OnlyTheFirstThousandRowsAreShown)
         paths << tree.Path(name);
     }
     auto window = Open(paths);
+    EXPECT_TRUE(ProcessUntil([&] { return !window->PreviewPending(); }));
     EXPECT_EQ(window->ListPanel()->RowCount(), 1000);
     EXPECT_EQ(window->ItemPaths().size(), 1500);
+    // The user is told that rows are missing, in the numbers of the user's own language.
+    const QLabel* note = window->ListPanel()->CapNote();
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), QStringLiteral("Showing %1 of %2 items").arg(QLocale().toString(1000), QLocale().toString(1500)));
+
+    QTest::mouseClick(ListButton(*window, CListDlg::RemoveAllId), Qt::LeftButton);
+    EXPECT_TRUE(ProcessUntil([&] { return window->ListPanel()->RowCount() == 0; }));
+    EXPECT_FALSE(note->isVisible());
+}
+
+TEST_F(MainWindow, DeleteKeyAndTheRowMenuRemoveTheSelectedItem)
+{
+    tree.AddFile(QStringLiteral("a.txt"));
+    tree.AddFile(QStringLiteral("b.txt"));
+    tree.AddFile(QStringLiteral("c.txt"));
+    auto window = Open(Paths({QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")}));
+    window->SelectActionByName(Uppercase);
+    ASSERT_TRUE(ProcessUntil([&] { return window->ListPanel()->RowCount() == 3; }));
+    QTreeView* view = window->ListPanel()->View();
+    view->selectionModel()->select(view->model()->index(1, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_EQ(window->ItemPaths(), Paths({QStringLiteral("a.txt"), QStringLiteral("c.txt")}));
+    ASSERT_TRUE(ProcessUntil([&] { return window->ListPanel()->RowCount() == 2; }));
+
+    // The row's own menu offers Remove for the row under the mouse.
+    QStringList offered;
+    QTimer::singleShot(50, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions())
+            offered << action->text();
+        menu->actions().value(0)->trigger();
+        menu->close();
+    });
+    const QRect firstRow = view->visualRect(view->model()->index(0, 0));
+    emit view->customContextMenuRequested(firstRow.center());
+    EXPECT_EQ(offered, QStringList{QStringLiteral("Remove")});
+    EXPECT_EQ(window->ItemPaths(), Paths({QStringLiteral("c.txt")}));
+}
+
+TEST_F(MainWindow, AboutBoxShowsTheIconTheVersionAndWhatTheProgramDoes)
+{
+    auto window = Open({});
+    QString text;
+    QString more;
+    bool hasIcon = false;
+    QTimer::singleShot(50, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        text = box->text();
+        more = box->informativeText();
+        hasIcon = !box->iconPixmap().isNull();
+        box->accept();
+    });
+    window->ShowAbout();
+    EXPECT_EQ(text, QStringLiteral("<b>Nomora 5.0</b>"));
+    EXPECT_FALSE(more.isEmpty());
+    EXPECT_FALSE(more.contains(QLatin1Char('\n')));
+    EXPECT_TRUE(hasIcon);
+    EXPECT_FALSE(window->windowIcon().isNull());
+}
+
+TEST_F(MainWindow, KeepsItsOwnLightPaletteUnderADarkDesktopTheme)
+{
+    const QPalette before = QApplication::palette();
+    QPalette dark(QColor(45, 45, 45), QColor(35, 35, 35));
+    dark.setColor(QPalette::WindowText, QColor(235, 235, 235));
+    dark.setColor(QPalette::Base, QColor(25, 25, 25));
+    QApplication::setPalette(dark);
+    {
+        auto window = Open({});
+        for (QWidget* part : {static_cast<QWidget*>(window.get()), window->Control(CMainDlg::FilesId),
+                              static_cast<QWidget*>(window->ListPanel()->View())}) {
+            EXPECT_GT(part->palette().color(QPalette::Window).lightness(), 200) << part->objectName().toStdString();
+            EXPECT_LT(part->palette().color(QPalette::WindowText).lightness(), 80) << part->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(35, 35, 35));
+    QApplication::setPalette(before);
+}
+
+TEST_F(MainWindow, ArrowingThroughTheActionsKeepsTheFocusInTheList)
+{
+    tree.AddFile(QStringLiteral("a.txt"));
+    auto window = Open(Paths({QStringLiteral("a.txt")}));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QComboBox* actions = window->ActionCombo();
+    actions->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(actions->hasFocus());
+    const QString first = actions->currentText();
+    QTest::keyClick(actions, Qt::Key_Down);
+    EXPECT_NE(actions->currentText(), first);
+    EXPECT_EQ(window->CurrentPanel()->GetActionName(), actions->currentText());
+    EXPECT_TRUE(actions->hasFocus());
+    // Return takes the user on to the chosen action's panel.
+    QTest::keyClick(actions, Qt::Key_Return);
+    EXPECT_FALSE(actions->hasFocus());
+    EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(MainWindow, LongListsArePreviewedInTheBackgroundAndShowTheLatestValues)

@@ -9,6 +9,12 @@
 #include "engine/RenameKind.h"
 #include "settings/KeyName.h"
 #include "settings/Registry.h"
+#include "ui/drawing/BmpBar.h"
+#include "ui/drawing/Bitmaps.h"
+#include "ui/drawing/BmpButton.h"
+#include "ui/drawing/CheckButton.h"
+#include "ui/drawing/ODButton.h"
+#include "ui/drawing/ODLabel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,6 +35,8 @@ namespace {
 constexpr int ChangeLabelId = 1192;
 constexpr int ChangeComboId = 1191;
 constexpr quint64 SuppressionMs = 50;
+constexpr int BackgroundBitmap = 1078;
+constexpr int HelpBitmap = 1047;
 
 quint64 SteadyMilliseconds()
 {
@@ -285,7 +293,8 @@ QWidget* CRenameDlg::EnsureCreated(QWidget* parent)
 {
     if (panel)
         return panel;
-    panel = new QWidget(parent);
+    // The panel's background: a light wash along its top, the window showing through below.
+    panel = new Drawing::CBmpBar(BackgroundBitmap, parent);
     panel->setObjectName(QStringLiteral("panel%1").arg(templateId));
     panel->setProperty("controlId", templateId);
     grid = new QGridLayout(panel);
@@ -475,14 +484,9 @@ void CRenameDlg::SetClock(Clock clock)
 
 // ---- control factories ----
 
-namespace {
-
-
-} // namespace
-
 QLabel* CRenameDlg::Label(int controlId, const QString& text)
 {
-    return Drawing::Tagged(new QLabel(text, panel), controlId);
+    return Drawing::Tagged(new Drawing::CODLabel(text, panel), controlId);
 }
 
 QLineEdit* CRenameDlg::Edit(int controlId, bool digitsOnly)
@@ -502,17 +506,29 @@ QComboBox* CRenameDlg::Combo(int controlId, const QStringList& items)
 
 QCheckBox* CRenameDlg::Check(int controlId, const QString& text)
 {
-    return Drawing::Tagged(new QCheckBox(text, panel), controlId);
+    return Drawing::Tagged(new Drawing::CCheckButton(text, panel), controlId);
 }
 
 QRadioButton* CRenameDlg::Radio(int controlId, const QString& text)
 {
-    return Drawing::Tagged(new QRadioButton(text, panel), controlId);
+    return Drawing::Tagged(new Drawing::COptionButton(text, panel), controlId);
 }
 
 QPushButton* CRenameDlg::Button(int controlId, const QString& text)
 {
-    return Drawing::Tagged(new QPushButton(text, panel), controlId);
+    // The help and information buttons are round pictures; the others skinned push buttons.
+    const QString picture = text == QLatin1String("?") ? Drawing::BitmapName(HelpBitmap)
+                            : text == QLatin1String("i") ? QStringLiteral("info")
+                                                         : QString();
+    if (picture.isEmpty()) {
+        auto* button = Drawing::Tagged(new Drawing::CODButton(text, panel), controlId);
+        button->setAutoDefault(false);
+        return button;
+    }
+    auto* button = Drawing::Tagged(new Drawing::CBmpButton(text, panel), controlId);
+    button->SetBitmaps(picture, picture, picture);
+    button->setToolTip(text == QLatin1String("?") ? QStringLiteral("Help") : QString());
+    return button;
 }
 
 void CRenameDlg::AddRow(std::initializer_list<QWidget*> controls)
@@ -521,7 +537,9 @@ void CRenameDlg::AddRow(std::initializer_list<QWidget*> controls)
     int column = 0;
     for (QWidget* control : controls) {
         const bool alone = controls.size() == 1;
-        grid->addWidget(control, row, column, 1, alone ? 2 : 1);
+        // A control of fixed size (a picture button) keeps it, at the left of its place.
+        const bool fixed = control->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed;
+        grid->addWidget(control, row, column, 1, alone ? 2 : 1, fixed ? Qt::AlignLeft : Qt::Alignment());
         column += alone ? 2 : 1;
     }
 }

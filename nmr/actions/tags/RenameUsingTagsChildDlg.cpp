@@ -1,5 +1,8 @@
 #include "actions/tags/RenameUsingTagsChildDlg.h"
 
+#include "ui/drawing/ODButton.h"
+#include "ui/drawing/ODLabel.h"
+
 #include "actions/tags/ImagePattern.h"
 #include "actions/framework/ControlTags.h"
 
@@ -22,10 +25,10 @@ CRenameUsingTagsChildDlg::CRenameUsingTagsChildDlg(QWidget* parent) : QWidget(pa
     Drawing::Tagged(this, 1097);
     content = new QWidget(this);
     for (int row = 0; row < RowCount; ++row) {
-        buttons[row] = Drawing::Tagged(new QPushButton(QStringLiteral("<Tag%1>").arg(row + 1), content),
+        buttons[row] = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("<Tag%1>").arg(row + 1), content),
                                        FirstButtonId + row);
         buttons[row]->setFocusPolicy(Qt::NoFocus); // the caret stays in the pattern
-        labels[row] = Drawing::Tagged(new QLabel(QStringLiteral("Tag%1 Info").arg(row + 1), content), LabelId(row));
+        labels[row] = Drawing::Tagged(new Drawing::CODLabel(QStringLiteral("Tag%1 Info").arg(row + 1), content), LabelId(row));
         QPushButton* button = buttons[row];
         connect(button, &QPushButton::clicked, this, [this, button] {
             if (onPlaceholder)

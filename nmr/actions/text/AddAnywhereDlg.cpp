@@ -35,7 +35,7 @@ void CAddAnywhereDlg::CreateControls()
     AddRow({ControlRows(Widget(), {{byPosition, Edit(1026, true), Combo(1025, TextPosition::OriginItems())},
                                    {byOccurrence,
                                     Combo(1028, {QStringLiteral("before the"), QStringLiteral("after the")}),
-                                    Combo(1029, TextPosition::SelectorItems()),
+                                    Combo(1029, TextPosition::SelectorItems()), nullptr,
                                     Label(1136, QStringLiteral("occurence of")), Edit(1042)}})});
     // Enabling follows the buttons however they change, a program's setChecked included.
     for (QRadioButton* radio : {byPosition, byOccurrence})

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QWidget>
 
 QWidget* ControlRows(QWidget* parent, std::initializer_list<std::initializer_list<QWidget*>> rows)
@@ -9,20 +10,44 @@ QWidget* ControlRows(QWidget* parent, std::initializer_list<std::initializer_lis
     auto* box = new QWidget(parent);
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
-    int row = 0;
+    int line = 0;
+    QHBoxLayout* rest = nullptr;
+    bool hasField = false;
+    auto finishLine = [&] {
+        if (!rest)
+            return;
+        if (!hasField)
+            rest->addStretch(1);
+        grid->addLayout(rest, line++, 1);
+        rest = nullptr;
+        hasField = false;
+    };
     for (const auto& controls : rows) {
-        auto* rest = new QHBoxLayout;
         bool first = true;
         for (QWidget* control : controls) {
-            if (first)
-                grid->addWidget(control, row, 0);
-            else
+            if (first) {
+                grid->addWidget(control, line, 0);
+                first = false;
+                continue;
+            }
+            if (!rest)
+                rest = new QHBoxLayout;
+            if (!control) {
+                finishLine();
+                rest = new QHBoxLayout;
+                continue;
+            }
+            if (auto* field = qobject_cast<QLineEdit*>(control)) {
+                field->setMinimumWidth(field->fontMetrics().averageCharWidth() * 10);
+                rest->addWidget(control, 1);
+                hasField = true;
+            } else {
                 rest->addWidget(control);
-            first = false;
+            }
         }
-        rest->addStretch(1);
-        grid->addLayout(rest, row, 1);
-        ++row;
+        if (!rest)
+            rest = new QHBoxLayout;
+        finishLine();
     }
     grid->setColumnStretch(1, 1);
     return box;

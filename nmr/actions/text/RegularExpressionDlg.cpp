@@ -5,6 +5,10 @@
 #include "actions/text/ReplaceRegularExpressionExecute.h"
 #include "actions/text/WholeTextFocus.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
 CRegularExpressionDlg::CRegularExpressionDlg() : CRenameDlg(ActionId::RegularExpression)
 {
     PrefixedLastSelection();
@@ -15,9 +19,25 @@ CRegularExpressionDlg::CRegularExpressionDlg() : CRenameDlg(ActionId::RegularExp
 
 void CRegularExpressionDlg::CreateControls()
 {
-    AddRow({Label(1161, QStringLiteral("Pattern:")), Edit(1000)});
-    AddRow({Check(1036, QStringLiteral("Ignore case"))});
+    QLineEdit* patternEdit = Edit(1000);
+    AddRow({Label(1161, QStringLiteral("Pattern:")), patternEdit});
+    // An invalid pattern renames nothing; the reason stands right under it.
+    QLabel* error = Label(PatternErrorId, QString());
+    error->setObjectName(QStringLiteral("patternError"));
+    error->setWordWrap(true);
+    error->setStyleSheet(QStringLiteral("color: #b00020"));
+    error->hide();
+    AddRow({error});
+    QCheckBox* ignore = Check(1036, QStringLiteral("Ignore case"));
+    AddRow({ignore});
     AddRow({Label(1162, QStringLiteral("Substitution:")), Edit(1001)});
+    auto check = [patternEdit, ignore, error] {
+        const QString why = RegularExpressionError(patternEdit->text(), ignore->isChecked() ? 1 : 0);
+        error->setText(why);
+        error->setVisible(!why.isEmpty());
+    };
+    QObject::connect(patternEdit, &QLineEdit::textChanged, error, check);
+    QObject::connect(ignore, &QCheckBox::toggled, error, check);
 }
 
 void CRegularExpressionDlg::SetInitialFocus()

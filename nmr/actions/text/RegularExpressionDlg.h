@@ -9,6 +9,9 @@ public:
 
     void SetInitialFocus() override;
 
+    // The label under the pattern that tells why an invalid pattern renames nothing.
+    static constexpr int PatternErrorId = 1163;
+
     int ignoreCase = 0;
     QString pattern;
     QString substitution;

@@ -35,7 +35,29 @@ QString FromWide(const std::wstring& text)
     return QString::fromStdWString(text);
 }
 
+// Throws what the library throws for a pattern it cannot compile.
+boost::wregex Compile(const QString& pattern, int ignoreCase)
+{
+    boost::wregex expression;
+    expression.imbue(MatchingLocale());
+    boost::regex_constants::syntax_option_type flags = boost::regex_constants::extended;
+    if (ignoreCase)
+        flags |= boost::regex_constants::icase;
+    expression.assign(Wide(pattern), flags);
+    return expression;
+}
+
 } // namespace
+
+QString RegularExpressionError(const QString& pattern, int ignoreCase)
+{
+    try {
+        Compile(pattern, ignoreCase);
+        return QString();
+    } catch (const std::exception& error) {
+        return QString::fromLocal8Bit(error.what());
+    }
+}
 
 struct CReplaceRegularExpressionExecute::Compiled {
     std::optional<boost::wregex> expression;
@@ -73,15 +95,9 @@ std::unique_ptr<CFileDescriptor> CReplaceRegularExpressionExecute::Transform(con
         compiled = std::make_unique<Compiled>();
         compiled->format = Wide(substitution);
         try {
-            boost::wregex expression;
-            expression.imbue(MatchingLocale());
-            boost::regex_constants::syntax_option_type flags = boost::regex_constants::extended;
-            if (ignoreCase)
-                flags |= boost::regex_constants::icase;
-            expression.assign(Wide(pattern), flags);
-            compiled->expression = std::move(expression);
+            compiled->expression = Compile(pattern, ignoreCase);
         } catch (const std::exception&) {
-            // An invalid pattern: every name stays as it is, without a word.
+            // An invalid pattern: every name stays as it is; the panel shows why.
         }
     }
     if (!compiled->expression)

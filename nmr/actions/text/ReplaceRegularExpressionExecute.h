@@ -3,6 +3,9 @@
 #include "actions/framework/ExecuteOptions.h"
 #include "engine/Execute.h"
 
+// Empty when pattern compiles; else what the library says is wrong with it.
+QString RegularExpressionError(const QString& pattern, int ignoreCase);
+
 // Every match of a POSIX extended regular expression in the part replaced by a substitution in
 // Boost's format syntax; a preview with detail columns also shows what the first match's groups
 // 1 to 9 captured. A pattern that does not compile, or that the library gives up matching,

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/FileDescriptor.h"
+
+#include <QHash>
+#include <QString>
+
+// What the rename pass would meet, row by row of a preview, without asking anything: a new name
+// that an earlier item of the run takes ("Same new name as ..."), one that exists on disk and is
+// not the old name of an item the run moves away ("Exists"), one that no file system accepts
+// ("Illegal name") or one longer than a file name may be ("Too long"). Items the run moves away
+// free their names, so chains and swaps are no conflict.
+using PreviewConflicts = QHash<const CFileDescriptor*, QString>;
+
+PreviewConflicts FindPreviewConflicts(const DescriptorList& list, bool showFiles, bool showFolders);

@@ -1,0 +1,343 @@
+#include "engine/RenameJournal.h"
+
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QtEndian>
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr char kMagic[4] = {'N', 'M', 'R', 'J'};
+constexpr quint32 kVersion = 1;
+constexpr qsizetype kHeaderSize = 4 + 4 + 8;
+constexpr char kStepRecord = 'S';
+constexpr char kDoneRecord = 'D';
+const QString kSuffix = QStringLiteral(".journal");
+
+quint32 Checksum(const char* data, qsizetype size)
+{
+    quint32 hash = 2166136261u; // FNV-1a
+    for (qsizetype i = 0; i < size; ++i) {
+        hash ^= static_cast<unsigned char>(data[i]);
+        hash *= 16777619u;
+    }
+    return hash;
+}
+
+void PutU32(QByteArray& out, quint32 value)
+{
+    char bytes[4];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, 4);
+}
+
+void PutBytes(QByteArray& out, const QByteArray& bytes)
+{
+    PutU32(out, static_cast<quint32>(bytes.size()));
+    out.append(bytes);
+}
+
+// type, body length, body, checksum of all before it.
+void PutRecord(QByteArray& out, char type, const QByteArray& body)
+{
+    const qsizetype start = out.size();
+    out.append(type);
+    PutU32(out, static_cast<quint32>(body.size()));
+    out.append(body);
+    PutU32(out, Checksum(out.constData() + start, out.size() - start));
+}
+
+QByteArray StepRecord(const JournalStep& step)
+{
+    QByteArray body;
+    body.append(step.temporary ? '\1' : '\0');
+    PutU32(body, static_cast<quint32>(step.origin));
+    PutBytes(body, step.from);
+    PutBytes(body, step.to);
+    QByteArray record;
+    PutRecord(record, kStepRecord, body);
+    return record;
+}
+
+int WriteAll(int fd, const QByteArray& bytes)
+{
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : ENOSPC;
+        written += n;
+    }
+    return 0;
+}
+
+QString SystemError(const QString& what, int code)
+{
+    return what + QStringLiteral(": ") + QString::fromLocal8Bit(strerror(code));
+}
+
+// Reads fields from a record body; any read past its end makes the whole read fail.
+class Fields {
+public:
+    explicit Fields(QByteArrayView body) : body(body) {}
+    bool U32(quint32& value)
+    {
+        if (body.size() - at < 4)
+            return false;
+        value = qFromLittleEndian<quint32>(body.data() + at);
+        at += 4;
+        return true;
+    }
+    bool Byte(char& value)
+    {
+        if (at >= body.size())
+            return false;
+        value = body[at++];
+        return true;
+    }
+    bool Bytes(QByteArray& value)
+    {
+        quint32 size = 0;
+        if (!U32(size) || body.size() - at < static_cast<qsizetype>(size))
+            return false;
+        value = QByteArray(body.data() + at, static_cast<qsizetype>(size));
+        at += size;
+        return true;
+    }
+    bool AtEnd() const { return at == body.size(); }
+
+private:
+    QByteArrayView body;
+    qsizetype at = 0;
+};
+
+} // namespace
+
+QString CRenameJournal::DefaultFolder()
+{
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (state.isEmpty() || !QDir::isAbsolutePath(state))
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    return state + QStringLiteral("/nomora");
+}
+
+CRenameJournal::CRenameJournal(QString journalFolder) : folder(std::move(journalFolder)) {}
+
+CRenameJournal::~CRenameJournal()
+{
+    Finish();
+}
+
+bool CRenameJournal::Append(const QByteArray& records)
+{
+    if (fd < 0)
+        return false;
+    // Marks wait for the next record or a full batch: one system call per move would cost more
+    // than the move. A mark lost with the process costs only precision (the undo reads the disk).
+    QByteArray out = std::move(pendingMarks) + records;
+    pendingMarks.clear();
+    return WriteAll(fd, out) == 0;
+}
+
+int CRenameJournal::Plan(const std::vector<JournalStep>& planned, QString& error)
+{
+    QByteArray records;
+    for (const JournalStep& step : planned) {
+        JournalStep numbered = step;
+        numbered.origin = steps + (&step - planned.data());
+        records += StepRecord(numbered);
+    }
+    if (fd >= 0) {
+        // A later pass of the same run: its moves join the journal before any of them happens.
+        records.prepend(pendingMarks);
+        pendingMarks.clear();
+        if (const int code = WriteAll(fd, records); code != 0 || fdatasync(fd) != 0) {
+            error = SystemError(path, code ? code : errno);
+            return -1;
+        }
+    } else {
+        if (!QDir().mkpath(folder)) {
+            error = QStringLiteral("%1: the folder cannot be created").arg(folder);
+            return -1;
+        }
+        static std::atomic<int> sequence{0};
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        const QString name = QStringLiteral("%1-%2-%3")
+                                 .arg(now, 16, 10, QLatin1Char('0'))
+                                 .arg(getpid())
+                                 .arg(sequence++);
+        const QString part = folder + QStringLiteral("/.") + name + QStringLiteral(".part");
+        path = folder + u'/' + name + kSuffix;
+        QByteArray header(kMagic, 4);
+        PutU32(header, kVersion);
+        char time[8];
+        qToLittleEndian(now, time);
+        header.append(time, 8);
+        // Under a temporary name until it is complete and on disk: a journal that can be found is
+        // never half written.
+        fd = open(QFile::encodeName(part).constData(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
+        int code = fd < 0 ? errno : WriteAll(fd, header + records);
+        if (code == 0 && fdatasync(fd) != 0)
+            code = errno;
+        if (code == 0 && rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0)
+            code = errno;
+        if (code != 0) {
+            error = SystemError(fd < 0 ? folder : part, code);
+            if (fd >= 0) {
+                close(fd);
+                unlink(QFile::encodeName(part).constData());
+            }
+            fd = -1;
+            path.clear();
+            return -1;
+        }
+        const QStringList journals = ListJournals(folder);
+        for (qsizetype i = kKeptRuns; i < journals.size(); ++i)
+            QFile::remove(journals[i]);
+    }
+    const int first = steps;
+    steps += static_cast<int>(planned.size());
+    return first;
+}
+
+int CRenameJournal::Change(int step, const QByteArray& from, const QByteArray& to)
+{
+    if (fd < 0 || step < 0)
+        return -1;
+    if (!Append(StepRecord({from, to, step, false})))
+        return -1;
+    return steps++;
+}
+
+void CRenameJournal::Done(int step)
+{
+    if (step < 0)
+        return;
+    QByteArray body;
+    PutU32(body, static_cast<quint32>(step));
+    PutRecord(pendingMarks, kDoneRecord, body);
+    anyDone = true;
+    if (pendingMarks.size() >= kMarkBatch)
+        Append({});
+}
+
+void CRenameJournal::Finish()
+{
+    if (fd < 0)
+        return;
+    Append({});
+    close(fd);
+    fd = -1;
+    if (!anyDone)
+        QFile::remove(path);
+}
+
+QByteArray JournalContents::Folder() const
+{
+    QByteArray common;
+    bool first = true;
+    for (const JournalStep& step : steps) {
+        const QByteArray folder = step.from.left(std::max<qsizetype>(step.from.lastIndexOf('/'), 0));
+        if (first) {
+            common = folder;
+            first = false;
+            continue;
+        }
+        while (!common.isEmpty() && !(folder == common || folder.startsWith(common + '/')))
+            common.truncate(std::max<qsizetype>(common.lastIndexOf('/'), 0));
+    }
+    return common.isEmpty() && !first ? QByteArray("/") : common;
+}
+
+int JournalContents::ItemCount() const
+{
+    int count = 0;
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        if (done[i] && !steps[i].temporary)
+            ++count;
+    return count;
+}
+
+JournalRead ReadJournal(const QString& path, JournalContents& contents, QString& error)
+{
+    contents = JournalContents();
+    QFile file(path);
+    if (!file.exists()) {
+        error = path + QStringLiteral(": there is no such journal");
+        return JournalRead::Missing;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = path + QStringLiteral(": ") + file.errorString();
+        return JournalRead::Unreadable;
+    }
+    const QByteArray data = file.readAll();
+    auto fail = [&](JournalRead kind, const QString& why) {
+        error = path + QStringLiteral(": ") + why;
+        contents = JournalContents();
+        return kind;
+    };
+    if (data.size() < kHeaderSize)
+        return data.startsWith(QByteArray(kMagic, 4).left(data.size()))
+                   ? fail(JournalRead::Truncated, QStringLiteral("the journal is cut short"))
+                   : fail(JournalRead::Corrupt, QStringLiteral("this is not an undo journal"));
+    if (!data.startsWith(QByteArray(kMagic, 4)))
+        return fail(JournalRead::Corrupt, QStringLiteral("this is not an undo journal"));
+    const quint32 version = qFromLittleEndian<quint32>(data.constData() + 4);
+    if (version > kVersion)
+        return fail(JournalRead::Newer,
+                    QStringLiteral("the journal was written by a newer version (format %1)").arg(version));
+    if (version == 0)
+        return fail(JournalRead::Corrupt, QStringLiteral("the journal is damaged"));
+    contents.timeMs = qFromLittleEndian<qint64>(data.constData() + 8);
+    qsizetype at = kHeaderSize;
+    while (at < data.size()) {
+        if (data.size() - at < 1 + 4)
+            return fail(JournalRead::Truncated, QStringLiteral("the journal is cut short"));
+        const quint32 size = qFromLittleEndian<quint32>(data.constData() + at + 1);
+        if (static_cast<quint64>(data.size() - at) < 1ull + 4 + size + 4)
+            return fail(JournalRead::Truncated, QStringLiteral("the journal is cut short"));
+        const qsizetype recordSize = 1 + 4 + static_cast<qsizetype>(size);
+        if (qFromLittleEndian<quint32>(data.constData() + at + recordSize) != Checksum(data.constData() + at, recordSize))
+            return fail(JournalRead::Corrupt, QStringLiteral("the journal is damaged"));
+        const char type = data[at];
+        Fields fields(QByteArrayView(data.constData() + at + 5, size));
+        at += recordSize + 4;
+        if (type == kStepRecord) {
+            JournalStep step;
+            char flags = 0;
+            quint32 origin = 0;
+            if (!fields.Byte(flags) || !fields.U32(origin) || !fields.Bytes(step.from) || !fields.Bytes(step.to) ||
+                !fields.AtEnd() || origin > contents.steps.size())
+                return fail(JournalRead::Corrupt, QStringLiteral("the journal is damaged"));
+            step.origin = static_cast<int>(origin);
+            step.temporary = (flags & 1) != 0;
+            contents.steps.push_back(std::move(step));
+            contents.done.push_back(false);
+        } else if (type == kDoneRecord) {
+            quint32 step = 0;
+            if (!fields.U32(step) || !fields.AtEnd() || step >= contents.steps.size())
+                return fail(JournalRead::Corrupt, QStringLiteral("the journal is damaged"));
+            contents.done[step] = true;
+        } else {
+            return fail(JournalRead::Corrupt, QStringLiteral("the journal is damaged"));
+        }
+    }
+    return JournalRead::Ok;
+}
+
+QStringList ListJournals(const QString& folder)
+{
+    QStringList names = QDir(folder).entryList({QStringLiteral("*") + kSuffix}, QDir::Files, QDir::Name | QDir::Reversed);
+    for (QString& name : names)
+        name.prepend(folder + u'/');
+    return names;
+}

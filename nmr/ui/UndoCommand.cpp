@@ -1,0 +1,39 @@
+#include "ui/UndoCommand.h"
+
+#include "engine/UndoRun.h"
+
+#include <QFile>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace {
+
+QString ItemCount(int count)
+{
+    return QStringLiteral("%1 item%2").arg(count).arg(count == 1 ? "" : "s");
+}
+
+} // namespace
+
+void UndoLastRenames(QWidget* parent)
+{
+    const UndoReport report = UndoLastRun();
+    const QString caption = QStringLiteral("Undo Last Renames");
+    if (!report.refusal.isEmpty()) {
+        QMessageBox::warning(parent, caption, QStringLiteral("Nothing was taken back: ") + report.refusal);
+        return;
+    }
+    if (report.left.empty()) {
+        QMessageBox::information(parent, caption, ItemCount(report.restored) + QStringLiteral(" taken back."));
+        return;
+    }
+    QStringList lines;
+    for (const UndoReport::LeftAlone& item : report.left)
+        lines << QFile::decodeName(item.path) + QStringLiteral(": ") + item.reason;
+    QMessageBox box(QMessageBox::Warning, caption,
+                    ItemCount(report.restored) +
+                        QStringLiteral(" taken back; %1 not (details below).").arg(report.left.size()),
+                    QMessageBox::Ok, parent);
+    box.setDetailedText(lines.join(u'\n'));
+    box.exec();
+}

@@ -1,0 +1,52 @@
+#include "TestExecute.h"
+
+#include "engine/PreviewConflicts.h"
+#include "engine/PreviewRows.h"
+#include "support/ScriptedInteraction.h"
+#include "support/TempTree.h"
+#include "support/TreePaths.h"
+
+#include <gtest/gtest.h>
+
+TEST(PreviewConflicts, MarksWhatTheRunWouldMeetAndNothingElse)
+{
+    TempTree tree;
+    for (const char* name : {"dup1.txt", "dup2.txt", "onto.txt", "taken.txt", "slash.txt", "long.txt", "a.txt",
+                             "b.txt", "n1.txt", "n2.txt", "stays.txt", "fine.txt"})
+        tree.AddFile(name);
+    tree.AddFile("outside.txt");
+    CTestExecute action(MapPart({{"dup1", "same"},
+                                 {"dup2", "same"},
+                                 {"onto", "stays"},      // an item of the run that keeps its name
+                                 {"taken", "outside"},   // a file that is not in the run
+                                 {"slash", "x/y"},
+                                 {"long", QString(300, u'l')},
+                                 {"a", "b"},             // a swap
+                                 {"b", "a"},
+                                 {"n1", "n2"},           // a chain
+                                 {"n2", "n3"},
+                                 {"fine", "FINE"}}),
+                        {});
+    DescriptorList list;
+    action.Preview(Paths(tree, {"dup1.txt", "dup2.txt", "onto.txt", "taken.txt", "slash.txt", "long.txt", "a.txt",
+                                "b.txt", "n1.txt", "n2.txt", "stays.txt", "fine.txt"}),
+                   list, false);
+    const PreviewConflicts conflicts = FindPreviewConflicts(list, true, true);
+    QStringList marks;
+    ForEachPreviewRow(list, true, true, [&](const PreviewRow& row) {
+        if (conflicts.contains(row.item))
+            marks << row.name + QStringLiteral(": ") + conflicts.value(row.item);
+        return true;
+    });
+    // Rows come in name order.
+    EXPECT_EQ(marks, (QStringList{"dup2.txt: Same new name as dup1.txt", "long.txt: Too long", "onto.txt: Exists",
+                                  "slash.txt: Illegal name", "taken.txt: Exists"}));
+
+    // The marks change nothing: the run renames every item it can, chain and swap included.
+    ScriptedInteraction answers;
+    CTestExecute run(MapPart({{"a", "b"}, {"b", "a"}, {"n1", "n2"}, {"n2", "n3"}}), {});
+    run.SetInteraction(&answers);
+    run.Execute(Paths(tree, {"a.txt", "b.txt", "n1.txt", "n2.txt"}));
+    EXPECT_TRUE(answers.Questions().empty());
+    EXPECT_TRUE(tree.Exists("n3.txt") && tree.Exists("n2.txt") && !tree.Exists("n1.txt"));
+}

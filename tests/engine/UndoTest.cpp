@@ -1,0 +1,278 @@
+#include "support/ScriptedInteraction.h"
+#include "TestExecute.h"
+
+#include "engine/RenameJournal.h"
+#include "engine/UndoRun.h"
+#include "support/TemporaryConfigHome.h"
+#include "support/TempTree.h"
+#include "support/TreePaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every entry below the root with its bytes: equal before and after means nothing changed.
+QStringList TreeWithContents(const TempTree& tree)
+{
+    QStringList entries;
+    for (const QString& entry : tree.Tree())
+        entries << (entry.endsWith(u'/') ? entry : entry + u'=' + QString::fromUtf8(tree.Read(entry)));
+    return entries;
+}
+
+void Rename(const QStringList& paths, CTestExecute::Edit edit, RunOptions options = {},
+            ScriptedInteraction* answers = nullptr)
+{
+    ScriptedInteraction skip;
+    CTestExecute action(std::move(edit), options);
+    action.SetInteraction(answers ? answers : &skip);
+    action.Execute(paths);
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+} // namespace
+
+TEST(Undo, RoundTripsBringBackEveryNameAndContent)
+{
+    struct Row {
+        const char* label;
+        int files;
+        RunOptions options;
+        bool subfolders;
+    } rows[] = {
+        {"10,000 files", 10000, {}, false},
+        {"a folder tree, deepest first", 0, {.subfolders = 1, .kind = EntireName}, true},
+    };
+    for (const Row& row : rows) {
+        TemporaryStateHome state;
+        TempTree tree;
+        QStringList paths;
+        for (int i = 0; i < row.files; ++i) {
+            const QString name = QStringLiteral("file%1.txt").arg(i, 5, 10, QLatin1Char('0'));
+            tree.AddFile(name, name.toUtf8());
+            paths << tree.Path(name);
+        }
+        if (row.subfolders) {
+            tree.AddFile("top/a.txt", "a");
+            tree.AddFile("top/sub/b.txt", "b");
+            tree.AddFile("top/sub/deeper/c.txt", "c");
+            tree.AddFolder("top/sub/empty");
+            paths << tree.Path("top");
+        }
+        const QStringList before = TreeWithContents(tree);
+        Rename(paths, UppercasePart(), row.options);
+        ASSERT_NE(TreeWithContents(tree), before) << row.label;
+
+        const UndoReport report = UndoLastRun();
+        EXPECT_TRUE(report.refusal.isEmpty()) << row.label << ": " << report.refusal.toStdString();
+        EXPECT_TRUE(report.left.empty()) << row.label;
+        EXPECT_EQ(report.restored, row.subfolders ? 7 : row.files) << row.label;
+        EXPECT_EQ(TreeWithContents(tree), before) << row.label;
+    }
+}
+
+TEST(Undo, TakesBackNumberedDuplicatesAndChains)
+{
+    TemporaryStateHome state;
+    TempTree tree;
+    tree.AddFile("photo.jpg", "outsider");
+    tree.AddFile("photo1.jpg", "outsider 1");
+    tree.AddFile("a.jpg", "a");
+    tree.AddFile("n1.jpg", "1");
+    tree.AddFile("n2.jpg", "2");
+    tree.AddFile("x.jpg", "x");
+    tree.AddFile("y.jpg", "y");
+    const QStringList before = TreeWithContents(tree);
+    ScriptedInteraction answers({ChoiceAddNumberAndRename, QString()});
+    Rename(Paths(tree, {"a.jpg", "n1.jpg", "n2.jpg", "x.jpg", "y.jpg"}),
+           MapPart({{"a", "photo"}, {"n1", "n2"}, {"n2", "n3"}, {"x", "y"}, {"y", "x"}}), {}, &answers);
+    EXPECT_EQ(tree.Read("photo2.jpg"), "a");
+    EXPECT_EQ(tree.Read("n3.jpg"), "2");
+    EXPECT_EQ(tree.Read("x.jpg"), "y");
+
+    const UndoReport report = UndoLastRun();
+    EXPECT_TRUE(report.left.empty());
+    EXPECT_EQ(report.restored, 5);
+    EXPECT_EQ(TreeWithContents(tree), before);
+}
+
+TEST(Undo, AnUndoIsARunOfItsOwnAndCanBeUndone)
+{
+    TemporaryStateHome state;
+    TempTree tree;
+    tree.AddFile("a.txt", "a");
+    tree.AddFile("b.txt", "b");
+    tree.AddFile("sub/c.txt", "c");
+    const QStringList before = TreeWithContents(tree);
+    Rename(Paths(tree, {"a.txt", "b.txt", "sub"}), UppercasePart(), {.subfolders = 1});
+    const QStringList renamed = TreeWithContents(tree);
+
+    EXPECT_EQ(UndoLastRun().restored, 4);
+    EXPECT_EQ(TreeWithContents(tree), before);
+    EXPECT_EQ(UndoLastRun().restored, 4);
+    EXPECT_EQ(TreeWithContents(tree), renamed);
+    EXPECT_EQ(ListJournals(state.JournalFolder()).size(), 3);
+}
+
+TEST(Undo, ItemsChangedSinceTheRunAreListedAndNeverOverwritten)
+{
+    TemporaryStateHome state;
+    TempTree tree;
+    for (const char* name : {"deleted.txt", "replaced.txt", "fine.txt"})
+        tree.AddFile(name, name);
+    Rename(Paths(tree, {"deleted.txt", "replaced.txt", "fine.txt"}), UppercasePart());
+    QFile::remove(tree.Path("DELETED.txt"));
+    tree.AddFile("replaced.txt", "a newcomer");
+
+    const UndoReport report = UndoLastRun();
+    EXPECT_EQ(report.restored, 1);
+    ASSERT_EQ(report.left.size(), 2u);
+    QStringList left;
+    for (const UndoReport::LeftAlone& item : report.left)
+        left << QFile::decodeName(item.path).mid(tree.Root().size() + 1) + QStringLiteral(": ") + item.reason;
+    left.sort();
+    EXPECT_EQ(left, (QStringList{"DELETED.txt: it is no longer there under its new name (deleted or renamed since)",
+                                 "REPLACED.txt: its old name is taken"}));
+    EXPECT_EQ(TreeWithContents(tree),
+              (QStringList{"REPLACED.txt=replaced.txt", "fine.txt=fine.txt", "replaced.txt=a newcomer"}));
+}
+
+TEST(Undo, ARunThatMovedNothingLeavesNoJournal)
+{
+    TemporaryStateHome state;
+    TempTree tree;
+    tree.AddFile("a.txt");
+    tree.AddFile("A.txt");
+    Rename(Paths(tree, {"a.txt"}), UppercasePart()); // the name is taken; the question skips
+    EXPECT_TRUE(ListJournals(state.JournalFolder()).isEmpty());
+    EXPECT_EQ(UndoLastRun().refusal,
+              QStringLiteral("there is no run to undo (no journal in %1)").arg(state.JournalFolder()));
+}
+
+TEST(Undo, KeepsTheLastTwentyRuns)
+{
+    TemporaryStateHome state;
+    TempTree tree;
+    tree.AddFile("a");
+    for (int i = 0; i < 23; ++i)
+        Rename({tree.Path(i % 2 ? "b" : "a")}, MapName({{"a", "b"}, {"b", "a"}}));
+    EXPECT_EQ(tree.Names(), QStringList{"b"});
+    EXPECT_EQ(ListJournals(state.JournalFolder()).size(), CRenameJournal::kKeptRuns);
+}
+
+TEST(Journal, AnyPathComesBackByteForByte)
+{
+    TemporaryStateHome state;
+    const QByteArray longPath = '/' + QByteArray(250, 'd') + '/' + QByteArray(3700, 'n') + "/x";
+    const std::vector<JournalStep> planned = {
+        {"/f/line\nbreak", "/f/tab\there", 0, false},
+        {"/f/\xff\xfe not UTF-8", "/f/\xc3\x28", 0, true},
+        {longPath, longPath + "2", 0, false},
+        {"/f/\r\n\0z", "/f/ ", 0, false},
+    };
+    QString error;
+    {
+        CRenameJournal journal(state.JournalFolder());
+        ASSERT_EQ(journal.Plan(planned, error), 0) << error.toStdString();
+        EXPECT_EQ(journal.Change(1, "/f/\x01", "/f/\x02\n"), 4);
+        journal.Done(4);
+        journal.Done(0);
+    }
+    const QStringList journals = ListJournals(state.JournalFolder());
+    ASSERT_EQ(journals.size(), 1);
+    JournalContents run;
+    ASSERT_EQ(ReadJournal(journals.first(), run, error), JournalRead::Ok) << error.toStdString();
+    ASSERT_EQ(run.steps.size(), 5u);
+    for (std::size_t i = 0; i < planned.size(); ++i) {
+        EXPECT_EQ(run.steps[i].from, planned[i].from) << i;
+        EXPECT_EQ(run.steps[i].to, planned[i].to) << i;
+        EXPECT_EQ(run.steps[i].origin, int(i));
+        EXPECT_EQ(run.steps[i].temporary, planned[i].temporary);
+    }
+    EXPECT_EQ(run.steps[4].from, QByteArray("/f/\x01"));
+    EXPECT_EQ(run.steps[4].to, QByteArray("/f/\x02\n"));
+    EXPECT_EQ(run.steps[4].origin, 1);
+    EXPECT_EQ(run.done, (std::vector<bool>{true, false, false, false, true}));
+    EXPECT_EQ(run.ItemCount(), 2);
+}
+
+TEST(Journal, AnUntrustworthyJournalIsRefusedAndNothingChanges)
+{
+    struct Row {
+        const char* label;
+        std::function<QByteArray(QByteArray)> damage;
+        QString reason;
+    } rows[] = {
+        {"cut short", [](QByteArray bytes) { return bytes.left(bytes.size() - 3); },
+         QStringLiteral("the journal is cut short")},
+        {"cut inside the header", [](QByteArray bytes) { return bytes.left(6); },
+         QStringLiteral("the journal is cut short")},
+        {"a changed byte", [](QByteArray bytes) { bytes[30] = char(bytes[30] ^ 0x20); return bytes; },
+         QStringLiteral("the journal is damaged")},
+        {"not a journal", [](QByteArray) { return QByteArray("just some text\n"); },
+         QStringLiteral("this is not an undo journal")},
+        {"a newer format", [](QByteArray bytes) { bytes[4] = 9; return bytes; },
+         QStringLiteral("the journal was written by a newer version (format 9)")},
+    };
+    for (const Row& row : rows) {
+        TemporaryStateHome state;
+        TempTree tree;
+        tree.AddFile("a.txt", "a");
+        Rename({tree.Path("a.txt")}, UppercasePart());
+        const QStringList journals = ListJournals(state.JournalFolder());
+        ASSERT_EQ(journals.size(), 1);
+        WriteBytes(journals.first(), row.damage(ReadBytes(journals.first())));
+
+        const UndoReport report = UndoLastRun();
+        EXPECT_EQ(report.refusal, journals.first() + QStringLiteral(": ") + row.reason) << row.label;
+        EXPECT_EQ(report.restored, 0) << row.label;
+        EXPECT_EQ(tree.Names(), QStringList{"A.txt"}) << row.label;
+        EXPECT_EQ(ListJournals(state.JournalFolder()).size(), 1) << row.label;
+    }
+}
+
+TEST(Journal, ARunWhoseJournalCannotBeWrittenAsksOnce)
+{
+    struct Row {
+        const char* label;
+        bool renameAnyway;
+        QStringList after;
+    } rows[] = {
+        {"declined: nothing moves", false, {"a.txt", "b.txt", "sub/", "sub/c.txt"}},
+        {"accepted: everything moves", true, {"A.txt", "B.txt", "SUB/", "SUB/C.txt"}},
+    };
+    for (const Row& row : rows) {
+        TemporaryStateHome state;
+        WriteBytes(state.Path() + QStringLiteral("/nomora"), "a file where the folder should be");
+        TempTree tree;
+        tree.AddFile("a.txt");
+        tree.AddFile("b.txt");
+        tree.AddFile("sub/c.txt");
+        ScriptedInteraction answers;
+        answers.SetRenameWithoutUndo(row.renameAnyway);
+        // Two passes (folder contents first), one question.
+        Rename(Paths(tree, {"a.txt", "b.txt", "sub"}), UppercasePart(), {.subfolders = 1, .sortWithinFolders = 1},
+               &answers);
+        ASSERT_EQ(answers.Questions().size(), 1u) << row.label;
+        EXPECT_EQ(answers.Questions()[0].kind, ScriptedInteraction::Kind::WithoutUndo) << row.label;
+        EXPECT_EQ(answers.Questions()[0].message,
+                  state.Path() + QStringLiteral("/nomora: the folder cannot be created"))
+            << row.label;
+        EXPECT_EQ(tree.Tree(), row.after) << row.label;
+    }
+}

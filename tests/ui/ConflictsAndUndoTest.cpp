@@ -1,0 +1,119 @@
+// The window's side of conflicts and undo: marks in the "Change to" column, their count above the
+// buttons, the regular expression's error under its pattern, and "Undo Last Renames".
+
+#include "ListColumn.h"
+#include "actions/framework/RenameDlg.h"
+#include "actions/text/RegularExpressionDlg.h"
+#include "support/ModalAnswerer.h"
+#include "support/ProcessUntil.h"
+#include "support/ScriptedInteraction.h"
+#include "support/TempTree.h"
+#include "support/TemporaryConfigHome.h"
+#include "support/TreePaths.h"
+#include "ui/ListDlg.h"
+#include "ui/MainDlg.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class WindowConflicts : public ::testing::Test {
+protected:
+    TemporaryConfigHome home;
+    TemporaryStateHome state;
+    TempTree tree;
+    ScriptedInteraction answers{RenameAnswer{ChoiceRename, QString()}};
+
+    std::unique_ptr<CMainDlg> Open(const QStringList& relative)
+    {
+        auto window = std::make_unique<CMainDlg>(Paths(tree, relative), nullptr);
+        window->SetInteraction(&answers);
+        window->show();
+        QCoreApplication::processEvents();
+        return window;
+    }
+
+    static QLineEdit* PanelEdit(const CMainDlg& window, int controlId)
+    {
+        return qobject_cast<QLineEdit*>(window.CurrentPanel()->Control(controlId));
+    }
+
+    static void Type(QLineEdit* edit, const QString& text)
+    {
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+};
+
+QStringList ToolTips(const CMainDlg& window)
+{
+    QStringList tips;
+    const FileListModel* model = window.ListPanel()->Model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 1);
+        const bool icon = !index.data(Qt::DecorationRole).isNull();
+        tips << (icon ? index.data(Qt::ToolTipRole).toString() : QString());
+    }
+    return tips;
+}
+
+} // namespace
+
+TEST_F(WindowConflicts, MarksAndCountsTheNamesThatWouldClash)
+{
+    for (const char* name : {"a1.txt", "a2.txt", "b.txt", "new.txt"})
+        tree.AddFile(QString::fromLatin1(name));
+    auto window = Open({"a1.txt", "a2.txt", "b.txt"});
+    window->SelectActionByName(QStringLiteral("Replace using regular expressions"));
+    Type(PanelEdit(*window, 1000), QStringLiteral("^(a[0-9]|b)$"));
+    Type(PanelEdit(*window, 1001), QStringLiteral("new"));
+
+    // new.txt is on disk: the first item meets it, the others meet the first item's new name.
+    const QStringList expected{QStringLiteral("Exists"), QStringLiteral("Same new name as a1.txt"),
+                               QStringLiteral("Same new name as a1.txt")};
+    EXPECT_TRUE(ProcessUntil([&] { return ToolTips(*window) == expected; })) << ToolTips(*window).join(',').toStdString();
+    auto* count = window->ListPanel()->findChild<QLabel*>(QStringLiteral("clashCount"));
+    ASSERT_NE(count, nullptr);
+    EXPECT_TRUE(count->isVisible());
+    EXPECT_EQ(count->text(), QStringLiteral("3 names would clash"));
+
+    // A pattern that does not compile says so under the field; nothing is marked.
+    Type(PanelEdit(*window, 1000), QStringLiteral("(a"));
+    auto* error = window->CurrentPanel()->Control(CRegularExpressionDlg::PatternErrorId);
+    ASSERT_NE(error, nullptr);
+    EXPECT_TRUE(ProcessUntil([&] { return !count->isVisible(); }));
+    EXPECT_TRUE(error->isVisible());
+    EXPECT_FALSE(qobject_cast<QLabel*>(error)->text().isEmpty());
+    Type(PanelEdit(*window, 1000), QStringLiteral("(a)"));
+    EXPECT_FALSE(error->isVisible());
+}
+
+TEST_F(WindowConflicts, UndoLastRenamesTakesTheRunBack)
+{
+    tree.AddFile(QStringLiteral("a.txt"), "a");
+    tree.AddFile(QStringLiteral("b.txt"), "b");
+    auto window = Open({"a.txt", "b.txt"});
+    window->SelectActionByName(QStringLiteral("Replace using regular expressions"));
+    Type(PanelEdit(*window, 1000), QStringLiteral("^a$"));
+    Type(PanelEdit(*window, 1001), QStringLiteral("x"));
+    QTest::mouseClick(window->ListPanel()->Button(CListDlg::PerformRenamesId), Qt::LeftButton);
+    ASSERT_EQ(tree.Names(), (QStringList{"b.txt", "x.txt"}));
+
+    auto reopened = Open({});
+    QAction* undo = nullptr;
+    for (QAction* action : reopened->WindowMenu()->actions())
+        if (action->text() == QStringLiteral("Undo Last Renames"))
+            undo = action;
+    ASSERT_NE(undo, nullptr);
+    ModalAnswerer boxes;
+    undo->trigger();
+    EXPECT_EQ(boxes.Captions(), QStringList{"Undo Last Renames"});
+    EXPECT_EQ(boxes.Texts(), QStringList{"1 item taken back."});
+    EXPECT_EQ(tree.Names(), (QStringList{"a.txt", "b.txt"}));
+    EXPECT_EQ(tree.Read(QStringLiteral("a.txt")), "a");
+}
