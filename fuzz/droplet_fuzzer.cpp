@@ -1,0 +1,88 @@
+// A droplet file of any bytes read into a scratch settings tree; whatever the reader kept must be
+// written as a droplet and read back as the very same tree.
+
+#include "FuzzCheck.h"
+#include "settings/Droplet.h"
+#include "settings/ErrorReporter.h"
+#include "settings/Registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+namespace {
+
+class CountingReporter : public ErrorReporter {
+public:
+    void ShowError(const QString&) override { ++count; }
+    int count = 0;
+};
+
+struct Node {
+    std::vector<Registry::Value> values;
+    std::vector<std::vector<Registry::Value>> steps;
+};
+
+bool operator==(const Registry::Value& a, const Registry::Value& b)
+{
+    return a.name == b.name && a.isInt == b.isInt && (a.isInt ? a.intValue == b.intValue : a.text == b.text);
+}
+
+Node Snapshot(const Registry& root)
+{
+    Node node{root.Values(), {}};
+    for (int i = 0; i < root.ChildCount(); ++i)
+        node.steps.push_back(root.Child(i)->Values());
+    return node;
+}
+
+void Empty(Registry& root)
+{
+    root.RemoveAllChildren();
+    root.PruneChildKeys();
+    for (const Registry::Value& value : root.Values())
+        root.DeleteValue(value.name);
+}
+
+struct Scratch {
+    // Memory-backed when the system has /dev/shm: the store is written on every input.
+    QTemporaryDir folder{QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm/nmr-fuzz-XXXXXX") : QString()};
+    std::unique_ptr<Registry> read{new Registry(QStringLiteral("A Nomora"), folder.filePath("read.sqlite"))};
+    std::unique_ptr<Registry> reread{new Registry(QStringLiteral("A Nomora"), folder.filePath("reread.sqlite"))};
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static Scratch scratch;
+    const QString input = scratch.folder.filePath("input.dpt");
+    const QString output = scratch.folder.filePath("output.dpt");
+    {
+        QFile file(input);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            std::abort();
+        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    }
+    Empty(*scratch.read);
+    Empty(*scratch.reread);
+
+    CountingReporter errors;
+    const bool clean = LoadDroplet(*scratch.read, input, errors);
+    FUZZ_CHECK(clean == (errors.count == 0));
+
+    const Node first = Snapshot(*scratch.read);
+    for (const auto& step : first.steps)
+        FUZZ_CHECK(!step.empty()); // a step of nothing is no step
+
+    CountingReporter writeErrors;
+    FUZZ_CHECK(WriteDroplet(*scratch.read, output, writeErrors));
+    CountingReporter rereadErrors;
+    FUZZ_CHECK(LoadDroplet(*scratch.reread, output, rereadErrors));
+    const Node second = Snapshot(*scratch.reread);
+    FUZZ_CHECK(first.values == second.values);
+    FUZZ_CHECK(first.steps == second.steps);
+    return 0;
+}
