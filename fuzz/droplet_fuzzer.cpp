@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -25,9 +26,11 @@ struct Node {
     std::vector<std::vector<Registry::Value>> steps;
 };
 
-bool operator==(const Registry::Value& a, const Registry::Value& b)
+bool Same(const std::vector<Registry::Value>& a, const std::vector<Registry::Value>& b)
 {
-    return a.name == b.name && a.isInt == b.isInt && (a.isInt ? a.intValue == b.intValue : a.text == b.text);
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Registry::Value& x, const Registry::Value& y) {
+        return x.name == y.name && x.isInt == y.isInt && (x.isInt ? x.intValue == y.intValue : x.text == y.text);
+    });
 }
 
 Node Snapshot(const Registry& root)
@@ -82,7 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CountingReporter rereadErrors;
     FUZZ_CHECK(LoadDroplet(*scratch.reread, output, rereadErrors));
     const Node second = Snapshot(*scratch.reread);
-    FUZZ_CHECK(first.values == second.values);
-    FUZZ_CHECK(first.steps == second.steps);
+    FUZZ_CHECK(Same(first.values, second.values));
+    FUZZ_CHECK(first.steps.size() == second.steps.size());
+    for (size_t i = 0; i < first.steps.size() && i < second.steps.size(); ++i)
+        FUZZ_CHECK(Same(first.steps[i], second.steps[i]));
     return 0;
 }

@@ -25,9 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     options.renameKind = provider.ConsumeIntegralInRange<int>(0, 3);
     const int ignoreCase = provider.ConsumeBool() ? 1 : 0;
     const bool details = provider.ConsumeBool();
-    const QString pattern = Text(provider, 64);
-    const QString substitution = Text(provider, 64);
-    QString name = Text(provider, 128);
+    // Short texts: the matcher's work grows fast with the name's length, and faults show on short ones.
+    const QString pattern = Text(provider, 32);
+    const QString substitution = Text(provider, 32);
+    QString name = Text(provider, 40);
     // A name on disk holds neither a separator nor a NUL, and is never empty.
     name.remove(QLatin1Char('/')).remove(QChar(0));
     if (name.isEmpty())
