@@ -4,6 +4,7 @@
 #include "FuzzCheck.h"
 #include "settings/Droplet.h"
 #include "settings/ErrorReporter.h"
+#include "settings/LegacyNameTable.h"
 #include "settings/Registry.h"
 
 #include <QDir>
@@ -41,6 +42,20 @@ Node Snapshot(const Registry& root)
     return node;
 }
 
+// A value stored under an older name of the legacy tables before "ProduceNumberedList_step" is read
+// back under the current names: the one kind of tree a droplet does not reproduce.
+bool Reproducible(const std::vector<Registry::Value>& values)
+{
+    const LegacyNameTable& legacy = LegacyNameTable::Instance();
+    for (const Registry::Value& value : values) {
+        if (value.name == QLatin1String("ProduceNumberedList_step"))
+            return true;
+        if (legacy.IntegerNames(value.name) != QStringList{value.name} || legacy.StringNames(value.name) != QStringList{value.name})
+            return false;
+    }
+    return true;
+}
+
 void Empty(Registry& root)
 {
     root.RemoveAllChildren();
@@ -50,10 +65,11 @@ void Empty(Registry& root)
 }
 
 struct Scratch {
-    // Memory-backed when the system has /dev/shm: the store is written on every input.
+    // The droplet files in memory when the system has /dev/shm, the two trees in SQLite's own
+    // in-memory databases: every input writes them many times over.
     QTemporaryDir folder{QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm/nmr-fuzz-XXXXXX") : QString()};
-    std::unique_ptr<Registry> read{new Registry(QStringLiteral("A Nomora"), folder.filePath("read.sqlite"))};
-    std::unique_ptr<Registry> reread{new Registry(QStringLiteral("A Nomora"), folder.filePath("reread.sqlite"))};
+    std::unique_ptr<Registry> read{new Registry(QStringLiteral("A Nomora"), QStringLiteral(":memory:"))};
+    std::unique_ptr<Registry> reread{new Registry(QStringLiteral("A Nomora"), QStringLiteral(":memory:"))};
 };
 
 } // namespace
@@ -80,6 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const auto& step : first.steps)
         FUZZ_CHECK(!step.empty()); // a step of nothing is no step
 
+    if (!Reproducible(first.values) || !std::all_of(first.steps.begin(), first.steps.end(), Reproducible))
+        return 0;
     CountingReporter writeErrors;
     FUZZ_CHECK(WriteDroplet(*scratch.read, output, writeErrors));
     CountingReporter rereadErrors;
