@@ -14,7 +14,9 @@ ALL_TARGETS="droplet_fuzzer name_list_fuzzer exiftool_reply_fuzzer shell_list_fu
 TARGETS=${TARGETS:-$ALL_TARGETS}
 
 if [ ! -f "$BUILD/CMakeCache.txt" ]; then
-    cmake -S . -B "$BUILD" -G Ninja -DCMAKE_CXX_COMPILER="${FUZZ_CXX:-clang++-14}" -DNMR_FUZZ=ON || exit 1
+    # -O1 with line tables: the sanitizers' usual choice, and much quicker to build than -O2 -g.
+    cmake -S . -B "$BUILD" -G Ninja -DCMAKE_CXX_COMPILER="${FUZZ_CXX:-clang++-14}" -DNMR_FUZZ=ON \
+          -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" || exit 1
 fi
 nice -n 19 cmake --build "$BUILD" -j "$JOBS" --target fuzzers || exit 1
 

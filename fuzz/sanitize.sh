@@ -38,7 +38,10 @@ for kind in $KINDS; do
         exit 2
         ;;
     esac
-    [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$CXX_FOR_SANITIZERS" "${options[@]}" || exit 1
+    debug=-gline-tables-only
+    [ "$CXX_FOR_SANITIZERS" = c++ ] && debug=-g1
+    [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$CXX_FOR_SANITIZERS" \
+        "${options[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 $debug -DNDEBUG" || exit 1
     start=$(date +%s)
     nice -n 10 cmake --build "$build" -j "$JOBS" --target "${targets[@]}" || exit 1
     built=$(date +%s)
