@@ -18,7 +18,12 @@ namespace {
 
 class CountingReporter : public ErrorReporter {
 public:
-    void ShowError(const QString&) override { ++count; }
+    void ShowError(const QString& message) override
+    {
+        ++count;
+        last = message;
+    }
+    QString last;
     int count = 0;
 };
 
@@ -99,7 +104,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!Reproducible(first.values) || !std::all_of(first.steps.begin(), first.steps.end(), Reproducible))
         return 0;
     CountingReporter writeErrors;
-    FUZZ_CHECK(WriteDroplet(*scratch.read, output, writeErrors));
+    if (!WriteDroplet(*scratch.read, output, writeErrors))
+        std::fprintf(stderr, "%s\n", qPrintable(writeErrors.last));
+    FUZZ_CHECK(writeErrors.count == 0);
     CountingReporter rereadErrors;
     FUZZ_CHECK(LoadDroplet(*scratch.reread, output, rereadErrors));
     const Node second = Snapshot(*scratch.reread);
