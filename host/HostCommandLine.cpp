@@ -61,15 +61,30 @@ bool ReadShellListFile(const QString& path, QStringList& paths, QString& error)
         error = path + QStringLiteral(": ") + file.errorString();
         return false;
     }
+    if (!DecodeShellList(bytes, paths, error)) {
+        error = path + QStringLiteral(": ") + error;
+        return false;
+    }
+    return true;
+}
+
+bool DecodeShellList(const QByteArray& bytes, QStringList& paths, QString& error)
+{
+    paths.clear();
     if (bytes.size() < 2 || static_cast<unsigned char>(bytes[0]) != 0xFF ||
         static_cast<unsigned char>(bytes[1]) != 0xFE || bytes.size() % 2 != 0) {
-        error = path + QStringLiteral(": not a list of paths (UTF-16LE with byte-order mark)");
+        error = QStringLiteral("not a list of paths (UTF-16LE with byte-order mark)");
         return false;
     }
     QString text(static_cast<qsizetype>((bytes.size() - 2) / 2), Qt::Uninitialized);
     for (qsizetype i = 0; i < text.size(); ++i)
         text[i] = QChar(static_cast<char16_t>(static_cast<unsigned char>(bytes[2 + 2 * i]) |
                                               static_cast<unsigned char>(bytes[3 + 2 * i]) << 8));
+    // No path holds a NUL: the system would end it there and act on another file than the one named.
+    if (text.contains(QChar(0))) {
+        error = QStringLiteral("a path in the list holds a NUL character");
+        return false;
+    }
     // Each path ends with a line feed; a last path without one is taken as well.
     for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         paths << line;

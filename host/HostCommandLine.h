@@ -19,6 +19,8 @@ HostCall ParseHostCommandLine(const QStringList& args, const QString& currentDir
 // The list file the file-manager extension writes: UTF-16LE with byte-order mark, each path
 // followed by a line feed. False with a message when it cannot be read or is not such a file.
 bool ReadShellListFile(const QString& path, QStringList& paths, QString& error);
+// The same for the file's bytes; the message tells what is wrong without naming the file.
+bool DecodeShellList(const QByteArray& bytes, QStringList& paths, QString& error);
 
 // Whether a lone argument names such a list file as the extension makes them: a regular file
 // named nmr and six letters or digits in the temporary folder, owned by this user, mode 0600.

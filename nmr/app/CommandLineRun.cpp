@@ -139,7 +139,7 @@ bool Run::ApplySets(CRenameDlg& panel, Registry& root, QString& error)
     const auto declared = panel.DeclaredValues();
     for (const auto& [name, text] : options.sets) {
         auto it = std::find_if(declared.begin(), declared.end(),
-                               [&name](const CRenameDlg::DeclaredValue& value) { return value.name == name; });
+                               [&wanted = name](const CRenameDlg::DeclaredValue& value) { return value.name == wanted; });
         if (it == declared.end()) {
             QStringList known;
             for (const CRenameDlg::DeclaredValue& value : declared)

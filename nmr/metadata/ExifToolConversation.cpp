@@ -147,7 +147,9 @@ void ExifToolConversation::ReaderLoop()
         const qsizetype got = ChildProcess::ReadSome(child.outputRead, buffer.data(), buffer.size());
         if (got <= 0)
             break; // end of file: the child is gone
-        if (std::optional<QByteArray> reply = assembler.Append(QByteArrayView(buffer.constData(), got))) {
+        // A read may complete more than one reply; the last one answers the request outstanding.
+        for (std::optional<QByteArray> reply = assembler.Append(QByteArrayView(buffer.constData(), got)); reply;
+             reply = assembler.Append({})) {
             {
                 std::lock_guard<std::mutex> hold(replyMutex);
                 latestReply = std::move(reply);

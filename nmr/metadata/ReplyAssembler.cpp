@@ -7,23 +7,30 @@ namespace {
 constexpr QByteArrayView kReady = "{ready";
 constexpr QByteArrayView kFileHeader = "======== ";
 
-// Longer than any marker: a marker that was incomplete at the end of the text begins after this.
-constexpr qsizetype kLookBack = 40;
+struct Marker {
+    qsizetype start = 0; // where "{ready" begins
+    qsizetype end = 0;   // just past its "}"
+};
 
-// Position of the first "{ready<digits>}" at the start of a line, from `from` on, and the index just
-// past its "}".
-std::optional<std::pair<qsizetype, qsizetype>> FindMarker(const QByteArray& text, qsizetype from)
+// The first "{ready<digits>}" at the start of a line from `from` on. `incomplete` is where a marker
+// begins whose rest has not arrived yet (the end of text when there is none): the next search
+// starts there.
+std::optional<Marker> FindMarker(const QByteArray& text, qsizetype from, bool textStartsLine, qsizetype& incomplete)
 {
+    // Text after the last possible beginning of "{ready" may still become one.
+    incomplete = std::max<qsizetype>(from, text.size() - kReady.size() + 1);
     for (qsizetype at = text.indexOf(kReady, from); at >= 0; at = text.indexOf(kReady, at + 1)) {
-        if (at > 0 && text[at - 1] != '\n')
+        if (at > 0 ? text[at - 1] != '\n' : !textStartsLine)
             continue;
         qsizetype end = at + kReady.size();
         while (end < text.size() && text[end] >= '0' && text[end] <= '9')
             ++end;
-        if (end == text.size())
-            return std::nullopt; // the rest of the marker is still on its way
+        if (end == text.size()) {
+            incomplete = at; // the rest of the marker is still on its way
+            return std::nullopt;
+        }
         if (text[end] == '}')
-            return std::make_pair(at, end + 1);
+            return Marker{at, end + 1};
     }
     return std::nullopt;
 }
@@ -32,15 +39,26 @@ std::optional<std::pair<qsizetype, qsizetype>> FindMarker(const QByteArray& text
 
 std::optional<QByteArray> ReplyAssembler::Append(QByteArrayView chunk)
 {
-    // exiftool may write a line at a time: only the new text is searched, not the whole reply again.
-    const qsizetype from = std::max<qsizetype>(0, buffer.size() - kLookBack);
+    // exiftool may write a line at a time: only text not searched before is searched.
     buffer.append(chunk);
-    const auto marker = FindMarker(buffer, from);
-    if (!marker)
+    qsizetype incomplete = 0;
+    const std::optional<Marker> marker = FindMarker(buffer, searchedUpTo, bufferStartsLine, incomplete);
+    if (!marker) {
+        searchedUpTo = incomplete;
         return std::nullopt;
-    QByteArray reply = buffer.first(marker->first);
-    buffer.remove(0, marker->second);
+    }
+    QByteArray reply = buffer.first(marker->start);
+    buffer.remove(0, marker->end);
+    searchedUpTo = 0;
+    bufferStartsLine = false;
     return reply;
+}
+
+void ReplyAssembler::Clear()
+{
+    buffer.clear();
+    searchedUpTo = 0;
+    bufferStartsLine = true;
 }
 
 std::vector<std::pair<QByteArray, QByteArray>> SplitBatchReply(const QByteArray& reply)

@@ -11,13 +11,17 @@
 // holds "{ready" cannot end a reply early.
 class ReplyAssembler {
 public:
-    // Adds what one read delivered; returns the reply this completed, if any. What follows the
-    // marker stays for the next reply.
+    // Adds what one read delivered; returns the first reply now complete, if any. What follows its
+    // marker stays for the next call: Append({}) takes the next reply one read may have completed.
     std::optional<QByteArray> Append(QByteArrayView chunk);
-    void Clear() { buffer.clear(); }
+    void Clear();
 
 private:
     QByteArray buffer;
+    // No marker begins before this index of buffer: text once searched is not searched again.
+    qsizetype searchedUpTo = 0;
+    // Whether buffer begins a line; after a marker it continues the marker's line.
+    bool bufferStartsLine = true;
 };
 
 // A reply to a request for several files: exiftool puts a line "======== <path>" before each

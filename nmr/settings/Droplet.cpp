@@ -195,6 +195,9 @@ bool ParseSection(Registry& node, QStringView prefix, QStringView text, qsizetyp
                 Registry* step = new Registry(&node, QString::number(node.ChildCount()));
                 position = line.start;
                 clean = ParseSection(*step, tag, text, position, errors) && clean;
+                // Lines that set nothing (comments, a broken first line) make no step of their own.
+                if (step->Values().empty())
+                    node.RemoveChild(step);
                 legal = true;
             }
         }

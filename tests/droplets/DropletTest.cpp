@@ -261,6 +261,11 @@ TEST_F(DropletTest, MalformedDropletsGiveTheirMessageOrDefinedResult)
         {"an illegal line inside a step drops the rest of the step",
          head + "0.SZ.s=1\r\n0.bad\r\n0.SZ.u=3\r\nSZ.b=2\r\n",
          {"Illegal syntax: 0.bad"}, {{"b", "2"}}, {{{"s", "1"}}}},
+        // Such lines opened a step that kept no value and still counted as one.
+        {"a step whose lines set nothing is no step",
+         head + "7.// note=1\r\n8.product=A Nomora\r\n9.SZ.s=1\r\n", {}, {}, {{{"s", "1"}}}},
+        {"a step whose first line is illegal is no step",
+         head + "7.DWORD.n=x\r\n9.SZ.s=1\r\n", {"Illegal syntax: 7.DWORD.n=x"}, {}, {{{"s", "1"}}}},
         {"a step prefix without anything after it is illegal",
          head + "0.SZ.s=1\r\n0.\r\n", {"Illegal syntax: 0."}, {}, {{{"s", "1"}}}},
         // The prefix "1" also began the lines of step "10", which then landed in step 1.

@@ -487,6 +487,8 @@ TEST(NmrHost, BadFormsExitNonZeroWithAMessage)
     const QString oddList = nmr.TempFolder() + QStringLiteral("/nmrOdd");
     WriteBytes(oddList, QByteArray("\xFF\xFE/\x00" "a", 5));
     const QString missingList = nmr.TempFolder() + QStringLiteral("/nmrMissing");
+    const QString nulList = nmr.TempFolder() + QStringLiteral("/nmrNul");
+    WriteBytes(nulList, QByteArray("\xFF\xFE/\x00" "a\x00\x00\x00" "b\x00\x0A\x00", 12));
 
     const struct {
         const char* label;
@@ -501,6 +503,8 @@ TEST(NmrHost, BadFormsExitNonZeroWithAMessage)
          "Nmr: " + missingList + ": No such file or directory"},
         {"list without byte-order mark", {notAList}, "Nmr: " + notAList + ": not a list of paths (UTF-16LE with byte-order mark)"},
         {"list of odd length", {"-file", oddList}, "Nmr: " + oddList + ": not a list of paths (UTF-16LE with byte-order mark)"},
+        // "/a<NUL>b" was handed on, and the system would have acted on "/a".
+        {"list with a NUL in a path", {"-file", nulList}, "Nmr: " + nulList + ": a path in the list holds a NUL character"},
         {"path that does not exist", {tree.Path("nothing here")}, "Nmr: " + tree.Path("nothing here") + ": No such file or directory"},
     };
     for (const auto& c : cases) {

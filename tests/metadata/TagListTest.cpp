@@ -109,6 +109,35 @@ TEST(ReplyAssemblerTest, AReplySplitOverAnyReadsIsTakenWholeAndTheRestCarriedOve
     }
 }
 
+TEST(ReplyAssemblerTest, RepliesAreTheSameHoweverTheTextIsCut)
+{
+    const QByteArray longLine = "EXIF\tComment\t" + QByteArray(60, 'x') + "\n";
+    const QByteArray manyDigits = "{ready" + QByteArray(50, '7') + "}\n";
+    const struct {
+        const char* why;
+        QByteArray stream;
+        std::vector<QByteArray> replies;
+    } rows[] = {
+        // The second reply of one read lay before the part searched again and was lost.
+        {"two long replies in one read", longLine + "{ready1}\n" + longLine + "{ready2}\n",
+         {longLine, "\n" + longLine}},
+        // A marker longer than the text searched again was never seen when cut.
+        {"a marker of many digits", longLine + manyDigits + "a\n{ready3}\n", {longLine, "\na\n"}},
+        // After a marker the text continues its line: a marker right behind it begins none.
+        {"a marker right behind another", "a\n{ready1}{ready2}\nb\n{ready3}\n", {"a\n", "{ready2}\nb\n"}},
+    };
+    for (const auto& row : rows) {
+        for (qsizetype split = 0; split <= row.stream.size(); ++split) {
+            ReplyAssembler assembler;
+            std::vector<QByteArray> replies;
+            for (QByteArrayView chunk : {QByteArrayView(row.stream).first(split), QByteArrayView(row.stream).sliced(split)})
+                for (auto reply = assembler.Append(chunk); reply; reply = assembler.Append({}))
+                    replies.push_back(*reply);
+            EXPECT_EQ(replies, row.replies) << row.why << ", cut at " << split;
+        }
+    }
+}
+
 TEST(ReplyAssemblerTest, ABatchReplySplitsAtTheFileHeaders)
 {
     const auto files = SplitBatchReply("======== /p/a.jpg\nEXIF\tModel\tA\n======== /p/b c.jpg\r\n"

@@ -5,12 +5,17 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QFile>
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <map>
+#include <random>
 #include <sqlite3.h>
+#include <thread>
 #include <unistd.h>
 
 // The second process of these tests is this test program started again with NMR_SETTINGS_PEER_DB
@@ -38,6 +43,29 @@ const QString kRoot = QStringLiteral("A Nomora");
         step->WriteString(QStringLiteral("lastSelection"), QStringLiteral("Uppercase"));
         std::raise(SIGKILL);
     }
+    if (action == "acknowledging") {
+        // Writes until it is killed and tells after each write that the write returned: the store
+        // must then hold it, whenever the kill comes.
+        const QByteArray round = qgetenv("NMR_SETTINGS_PEER_ROUND");
+        std::printf("ready\n");
+        std::fflush(stdout);
+        for (int i = 0;; ++i) {
+            const QString name = QStringLiteral("r%1_%2").arg(QString::fromLatin1(round)).arg(i);
+            if (i % 25 == 24) {
+                auto* step = new Registry(&root, QString::number(root.ChildCount()));
+                step->WriteString(name, QStringLiteral("Schritt %1").arg(i));
+                std::printf("step %d SZ %s=Schritt %d\n", root.ChildCount() - 1, name.toUtf8().constData(), i);
+            } else if (i % 3 == 0) {
+                root.WriteString(name, QStringLiteral("Größe %1 ").arg(i).repeated(i % 17 + 1));
+                std::printf("root SZ %s=%s\n", name.toUtf8().constData(),
+                            QStringLiteral("Größe %1 ").arg(i).repeated(i % 17 + 1).toUtf8().constData());
+            } else {
+                root.WriteInt(name, i);
+                std::printf("root DWORD %s=%d\n", name.toUtf8().constData(), i);
+            }
+            std::fflush(stdout);
+        }
+    }
     std::exit(2);
 }
 
@@ -53,13 +81,19 @@ struct PeerResult {
     QByteArray output;
 };
 
-PeerResult RunPeerProcess(const QString& databasePath, const char* action)
+// The peer's environment for an action on a database.
+QProcessEnvironment PeerEnvironment(const QString& databasePath, const char* action)
 {
-    QProcess peer;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("NMR_SETTINGS_PEER_DB"), databasePath);
     environment.insert(QStringLiteral("NMR_SETTINGS_PEER_ACTION"), QString::fromLatin1(action));
-    peer.setProcessEnvironment(environment);
+    return environment;
+}
+
+PeerResult RunPeerProcess(const QString& databasePath, const char* action)
+{
+    QProcess peer;
+    peer.setProcessEnvironment(PeerEnvironment(databasePath, action));
     peer.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_list_tests")});
     peer.waitForFinished(60000);
     return {peer.exitStatus(), peer.exitCode(), peer.readAllStandardOutput()};
@@ -96,6 +130,47 @@ TEST(SettingsProcessTest, AKilledWriterLeavesASoundFileWithItsWrites)
     EXPECT_EQ(root.ReadInt(QStringLiteral("value499")), 499);
     ASSERT_EQ(root.ChildCount(), 1);
     EXPECT_EQ(root.Child(0)->ReadString(QStringLiteral("lastSelection")), QStringLiteral("Uppercase"));
+}
+
+TEST(SettingsProcessTest, AWriterKilledAtAnyPointKeepsEveryWriteItAcknowledged)
+{
+    QTemporaryDir folder;
+    const QString path = folder.path() + QStringLiteral("/settings.sqlite");
+    std::mt19937 random(std::random_device{}());
+    std::map<std::string, std::vector<std::string>> acknowledged; // "root" or a step's index -> its lines
+    for (int round = 0; round < 100; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        QProcess peer;
+        QProcessEnvironment environment = PeerEnvironment(path, "acknowledging");
+        environment.insert(QStringLiteral("NMR_SETTINGS_PEER_ROUND"), QString::number(round));
+        peer.setProcessEnvironment(environment);
+        peer.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_list_tests")});
+        ASSERT_TRUE(peer.waitForReadyRead(60000));
+        // Somewhere from before its first write to well into its work.
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 30000)(random)));
+        ::kill(static_cast<pid_t>(peer.processId()), SIGKILL);
+        ASSERT_TRUE(peer.waitForFinished(60000));
+        ASSERT_EQ(peer.exitStatus(), QProcess::CrashExit);
+
+        const QList<QByteArray> lines = peer.readAllStandardOutput().split('\n');
+        ASSERT_EQ(lines.front(), "ready");
+        // The last piece is cut short by the kill or empty; every line before it was acknowledged.
+        for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
+            const QByteArray& line = lines[i];
+            const qsizetype space = line.indexOf(' ', line.startsWith("step ") ? 5 : 0);
+            const std::string where = line.startsWith("step ") ? line.sliced(5, space - 5).toStdString() : "root";
+            acknowledged[where].push_back(line.sliced(space + 1).toStdString());
+        }
+
+        SettingsFile file(path);
+        ASSERT_EQ(file.IntegrityCheck(), "ok");
+        for (const auto& [where, values] : acknowledged) {
+            const std::vector<std::string> stored = file.Values(where == "root" ? RootKey() : ChildKey(std::stoi(where)));
+            for (const std::string& value : values)
+                ASSERT_NE(std::find(stored.begin(), stored.end(), value), stored.end()) << value << " in " << where;
+        }
+    }
+    EXPECT_GT(acknowledged["root"].size(), 100u); // the kills came while it wrote, not only before
 }
 
 // A second connection that holds the file's write lock until it goes, as another program

@@ -59,6 +59,9 @@ const Case cases[] = {
     // The matcher gives up: counts as no match for that name.
     {"(a+)+b", "X", 0, 1, Catastrophic, Catastrophic},
     {"(a+)+b", "X", 0, 1, "aab", "X"},
+    // A substitution that writes a NUL proposed a name no file can have: the name stays.
+    {"b", "\\x00", 0, 1, "abc", "abc"},
+    {"b", "\\x{0}", 0, 1, "abc", "abc"},
 };
 
 TEST(RegularExpression, RenamesFilesOnDisk)

@@ -109,6 +109,9 @@ std::unique_ptr<CFileDescriptor> CReplaceRegularExpressionExecute::Transform(con
         const std::wstring part = Wide(result->part);
         const std::wstring replaced = boost::regex_replace(part, *compiled->expression, compiled->format,
                                                            boost::match_default | boost::format_all);
+        // A substitution can write a NUL ("\x00"); no file name holds one, so the name stays.
+        if (replaced.find(L'\0') != std::wstring::npos)
+            return result;
         std::array<QString, DetailCount> groups;
         int groupCount = 0;
         if (copyDetails) {

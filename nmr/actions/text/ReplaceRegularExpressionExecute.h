@@ -9,7 +9,7 @@ QString RegularExpressionError(const QString& pattern, int ignoreCase);
 // Every match of a POSIX extended regular expression in the part replaced by a substitution in
 // Boost's format syntax; a preview with detail columns also shows what the first match's groups
 // 1 to 9 captured. A pattern that does not compile, or that the library gives up matching,
-// leaves the name unchanged.
+// leaves the name unchanged, and so does a substitution that writes a NUL.
 class CReplaceRegularExpressionExecute : public CExecute {
 public:
     CReplaceRegularExpressionExecute(const ExecuteOptions& options, const QString& pattern,

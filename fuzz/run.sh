@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Runs every fuzz target for SECONDS each (default 60), one after the other at the lowest priority,
+# keeping each new corpus entry in fuzz/corpus/<target>/. Prints per target the executions run and
+# the coverage reached (libFuzzer's cov: and ft:), and leaves any crash or hang as
+# fuzz/artifacts/<target>-crash-... to be turned into a test. Exit status 1 when a target failed.
+#   BUILD_DIR  the build folder configured with -DNMR_FUZZ=ON (default build-fuzz; built here)
+#   TARGETS    the targets to run (default: every one)
+set -uo pipefail
+cd "$(dirname "$0")/.."
+SECONDS_EACH=${1:-60}
+BUILD=${BUILD_DIR:-build-fuzz}
+JOBS=${JOBS:-2}
+ALL_TARGETS="droplet_fuzzer name_list_fuzzer exiftool_reply_fuzzer shell_list_fuzzer regular_expression_fuzzer text_position_fuzzer"
+TARGETS=${TARGETS:-$ALL_TARGETS}
+
+if [ ! -f "$BUILD/CMakeCache.txt" ]; then
+    # -O1 with line tables: the sanitizers' usual choice, and much quicker to build than -O2 -g.
+    cmake -S . -B "$BUILD" -G Ninja -DCMAKE_CXX_COMPILER="${FUZZ_CXX:-clang++-14}" -DNMR_FUZZ=ON \
+          -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" || exit 1
+fi
+nice -n 19 cmake --build "$BUILD" -j "$JOBS" --target fuzzers || exit 1
+
+mkdir -p fuzz/artifacts
+status=0
+summary=""
+for target in $TARGETS; do
+    corpus=fuzz/corpus/$target
+    mkdir -p "$corpus"
+    log=fuzz/artifacts/$target.log
+    # An input that takes over 10 s is a hang.
+    LSAN_OPTIONS=suppressions=fuzz/lsan.supp:print_suppressions=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    nice -n 19 "$BUILD/fuzz/$target" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 \
+        -max_len=4096 -print_final_stats=1 -artifact_prefix="fuzz/artifacts/$target-" "$corpus" >"$log" 2>&1
+    code=$?
+    runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1)
+    coverage=$(grep -Eo 'cov: [0-9]+ ft: [0-9]+' "$log" | tail -1)
+    entries=$(find "$corpus" -type f | wc -l)
+    verdict=ok
+    if [ $code -ne 0 ]; then
+        verdict="FAILED (exit $code, see $log)"
+        status=1
+        grep -E 'ERROR|rule broken|Test unit written' "$log" | head -5
+    fi
+    line=$(printf '%-26s executions %-10s %-22s corpus %-5s %s' "$target" "${runs:-?}" "${coverage:-cov: ? ft: ?}" "$entries" "$verdict")
+    echo "$line"
+    summary+="$line"$'\n'
+done
+echo
+echo "Fuzzing, $SECONDS_EACH s per target:"
+printf '%s' "$summary"
+exit $status
