@@ -78,6 +78,15 @@ public:
     // The text stays owned by the caller until the statement is reset.
     void Bind(int index, const QString& text)
     {
+        if (text.startsWith(QChar(0xFEFF)) || text.startsWith(QChar(0xFFFE))) {
+            // SQLite takes such a first character of UTF-16 text for a byte-order mark and drops it
+            // (or reads the rest in the other order): a mark of this machine's order goes first, for
+            // SQLite to drop, and the text is kept whole.
+            const QString marked = QChar(0xFEFF) + text;
+            sqlite3_bind_text16(statement, index, marked.utf16(), static_cast<int>(marked.size() * 2),
+                                SQLITE_TRANSIENT);
+            return;
+        }
         // An empty QString may have no data pointer, which SQLite would store as NULL.
         const void* data = text.isEmpty() ? static_cast<const void*>(u"") : text.utf16();
         sqlite3_bind_text16(statement, index, data, static_cast<int>(text.size() * 2), SQLITE_STATIC);

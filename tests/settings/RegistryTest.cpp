@@ -77,6 +77,27 @@ TEST_F(RegistryTest, ValueNamesAreCaseSensitive)
     EXPECT_EQ(root.ReadInt(QStringLiteral("start")), 2);
 }
 
+// SQLite took a leading U+FEFF of a UTF-16 text for a byte-order mark and dropped it, so a droplet
+// value named "\uFEFF" was stored under an empty name, and a text lost its first character.
+TEST_F(RegistryTest, TextsStartingWithAByteOrderMarkAreKeptWhole)
+{
+    const QString bom = QString(QChar(0xFEFF));
+    const QString swapped = QString(QChar(0xFFFE));
+    {
+        Registry root(kRoot, DatabasePath());
+        root.WriteString(bom, bom + QStringLiteral("text"));
+        root.WriteString(swapped + QStringLiteral("name"), swapped + QStringLiteral("odd"));
+        root.Flush();
+    }
+    Registry reread(kRoot, DatabasePath());
+    EXPECT_EQ(reread.ReadString(bom), bom + QStringLiteral("text"));
+    EXPECT_EQ(reread.ReadString(swapped + QStringLiteral("name")), swapped + QStringLiteral("odd"));
+    const std::vector<Registry::Value> values = reread.Values();
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_EQ(values[0].name, bom);
+    EXPECT_EQ(values[1].name, swapped + QStringLiteral("name"));
+}
+
 TEST_F(RegistryTest, StringsOverTheReadBufferReadAsEmpty)
 {
     const struct {
