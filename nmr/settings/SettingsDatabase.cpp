@@ -103,7 +103,8 @@ QString ColumnText(sqlite3_stmt* statement, int column)
     const int bytes = sqlite3_column_bytes16(statement, column);
     if (!data)
         return QString();
-    return QString::fromUtf16(static_cast<const char16_t*>(data), bytes / 2);
+    // Not QString::fromUtf16, which would take a first U+FEFF or U+FFFE for a byte-order mark.
+    return QString(static_cast<const QChar*>(data), bytes / 2);
 }
 
 Registry::Value ColumnValue(sqlite3_stmt* statement, int typeColumn)
