@@ -1,13 +1,14 @@
 #include "ui/DropletLauncherOffer.h"
 
+#include "ui/drawing/Look.h"
+
 #include <QMessageBox>
 
 void OfferDropletLauncher(QWidget* parent, const QString& droplet, const QString& tool)
 {
     if (tool.isEmpty())
         return;
-    const auto answer = QMessageBox::question(
-        parent, QStringLiteral("Create Droplet"),
+    const auto answer = Drawing::ShowMessage(QMessageBox::Question, parent, QStringLiteral("Create Droplet"),
         QStringLiteral("Also create a launcher beside the droplet?\n\nFile managers take dropped files on a "
                        "launcher, not on the droplet itself: files dropped on the launcher are renamed with "
                        "this droplet."),
@@ -16,5 +17,5 @@ void OfferDropletLauncher(QWidget* parent, const QString& droplet, const QString
         return;
     QString launcher, error;
     if (!MakeDropletLauncher(tool, droplet, launcher, error))
-        QMessageBox::warning(parent, QStringLiteral("Error"), error);
+        Drawing::ShowMessage(QMessageBox::Warning, parent, QStringLiteral("Error"), error);
 }

@@ -16,6 +16,7 @@
 #include "ui/drawing/ODButton.h"
 #include "ui/drawing/ODLabel.h"
 #include "ui/drawing/ODListCtrl.h"
+#include "ui/drawing/Look.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -355,7 +356,7 @@ void CListDlg::AddPaths(const QStringList& paths)
             anyRefused = true;
     }
     if (anyRefused)
-        QMessageBox::warning(this, QStringLiteral("Alert"), LocatedInFolders);
+        Drawing::ShowMessage(QMessageBox::Warning, this, QStringLiteral("Alert"), LocatedInFolders);
     if (anyAdded) {
         lastDirectory = FolderOf(paths.constLast());
         Refresh();
@@ -378,7 +379,7 @@ void CListDlg::AddFolder()
         lastDirectory = folder;
         Refresh();
     } else {
-        QMessageBox::warning(this, QStringLiteral("Alert"), LocatedInFolders);
+        Drawing::ShowMessage(QMessageBox::Warning, this, QStringLiteral("Alert"), LocatedInFolders);
     }
 }
 

@@ -1,8 +1,10 @@
 #include "ui/MessageBoxErrorReporter.h"
 
+#include "ui/drawing/Look.h"
+
 #include <QMessageBox>
 
 void MessageBoxErrorReporter::ShowError(const QString& message)
 {
-    QMessageBox::critical(owner, QStringLiteral("Error"), message);
+    Drawing::ShowMessage(QMessageBox::Critical, owner, QStringLiteral("Error"), message);
 }

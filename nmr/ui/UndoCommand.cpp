@@ -1,6 +1,7 @@
 #include "ui/UndoCommand.h"
 
 #include "engine/UndoRun.h"
+#include "ui/drawing/Look.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -20,11 +21,13 @@ void UndoLastRenames(QWidget* parent)
     const UndoReport report = UndoLastRun();
     const QString caption = QStringLiteral("Undo Last Renames");
     if (!report.refusal.isEmpty()) {
-        QMessageBox::warning(parent, caption, QStringLiteral("Nothing was taken back: ") + report.refusal);
+        Drawing::ShowMessage(QMessageBox::Warning, parent, caption,
+                             QStringLiteral("Nothing was taken back: ") + report.refusal);
         return;
     }
     if (report.left.empty()) {
-        QMessageBox::information(parent, caption, ItemCount(report.restored) + QStringLiteral(" taken back."));
+        Drawing::ShowMessage(QMessageBox::Information, parent, caption,
+                             ItemCount(report.restored) + QStringLiteral(" taken back."));
         return;
     }
     QStringList lines;
@@ -34,6 +37,7 @@ void UndoLastRenames(QWidget* parent)
                     ItemCount(report.restored) +
                         QStringLiteral(" taken back; %1 not (details below).").arg(report.left.size()),
                     QMessageBox::Ok, parent);
+    Drawing::ApplyDialogLook(box);
     box.setDetailedText(lines.join(u'\n'));
     box.exec();
 }

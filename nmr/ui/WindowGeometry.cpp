@@ -4,6 +4,7 @@
 #include "ui/MultiStepDlg.h"
 #include "ui/WindowBars.h"
 #include "ui/WindowState.h"
+#include "ui/drawing/BmpBar.h"
 
 #include <QDialog>
 #include <QHBoxLayout>

@@ -1,6 +1,8 @@
 #include "ui/WindowTexts.h"
 
 #include <QFileInfo>
+#include "ui/drawing/Look.h"
+
 #include <QMessageBox>
 
 namespace WindowTexts {
@@ -23,7 +25,7 @@ QString Title(const QString& editedDroplet)
 
 void NestedPathRefused(QWidget* parent)
 {
-    QMessageBox::warning(parent, QStringLiteral("Alert"),
+    Drawing::ShowMessage(QMessageBox::Warning, parent, QStringLiteral("Alert"),
                          QStringLiteral("Some files could not be added.\nYou cannot add files that are parent "
                                         "folders of files that are already in the list.\nThis would compromise "
                                         "the \"Process Subfolders\" feature."));
@@ -31,7 +33,7 @@ void NestedPathRefused(QWidget* parent)
 
 void DropletActionsUnknown(QWidget* parent, const QStringList& actions)
 {
-    QMessageBox::warning(parent, QStringLiteral("Error"),
+    Drawing::ShowMessage(QMessageBox::Warning, parent, QStringLiteral("Error"),
                          QStringLiteral("The droplet uses the action \"%1\", which this version of Nomora "
                                         "does not have. Nothing was renamed.")
                              .arg(Names(actions)));
@@ -39,7 +41,7 @@ void DropletActionsUnknown(QWidget* parent, const QStringList& actions)
 
 void ActionsUnknown(QWidget* parent, const QStringList& actions)
 {
-    QMessageBox::information(parent, QStringLiteral("Nomora"),
+    Drawing::ShowMessage(QMessageBox::Information, parent, QStringLiteral("Nomora"),
                              QStringLiteral("This version of Nomora does not have the action \"%1\". Its settings "
                                             "are kept as they are and it takes no part in the renaming.")
                                  .arg(Names(actions)));

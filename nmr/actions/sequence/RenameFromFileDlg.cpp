@@ -5,6 +5,7 @@
 #include "actions/sequence/ListFileManual.h"
 #include "actions/sequence/RenameFromFileExecute.h"
 #include "platform/ErrorText.h"
+#include "ui/drawing/Look.h"
 
 #include <QDesktopServices>
 #include <QDragEnterEvent>
@@ -61,7 +62,7 @@ void CRenameFromFileDlg::CreateControls()
     help->setMaximumWidth(help->sizeHint().height() + 8);
     connect(help, &QPushButton::clicked, this, [this] {
         if (const int code = ListFileManual::WritePage())
-            QMessageBox::critical(Widget(), QStringLiteral("Error"), Platform::ErrorText(code));
+            Drawing::ShowMessage(QMessageBox::Critical, Widget(), QStringLiteral("Error"), Platform::ErrorText(code));
         else if (openManual)
             openManual(ManualAddress());
     });
@@ -146,7 +147,7 @@ void CRenameFromFileDlg::LoadNameList(const QString& path, Trigger trigger)
     const bool unfinished =
         trigger != Trigger::Command && (result.outcome == Outcome::Missing || result.outcome == Outcome::IsFolder);
     if (!unfinished)
-        QMessageBox::critical(Widget(), QStringLiteral("Error"), result.message);
+        Drawing::ShowMessage(QMessageBox::Critical, Widget(), QStringLiteral("Error"), result.message);
 }
 
 void CRenameFromFileDlg::ClearNameList()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QMessageBox>
 #include <QPalette>
 
 class QWidget;
@@ -16,6 +17,10 @@ QIcon WindowIcon();
 // Gives a dialog the palette and the icon, and keeps only its title and close button: no
 // minimise or maximise.
 void ApplyDialogLook(QWidget& dialog);
+// A message box with that look; the button pressed.
+QMessageBox::StandardButton ShowMessage(QMessageBox::Icon icon, QWidget* parent, const QString& caption,
+                                        const QString& text, QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
 // While it lives, every window of the application (message boxes, file dialogs, menus and tool
 // tips included) takes the program's palette and icon; the caller's come back afterwards.
