@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/RenameInteraction.h"
+#include "platform/ErrorText.h"
 #include "platform/MoveFile.h"
 
 #include <QString>
@@ -12,4 +14,16 @@ inline Platform::MoveOutcome MoveItem(const QString& oldPath, bool undecodableNa
     if (undecodableName)
         return {Platform::MoveError::Other, EILSEQ};
     return Platform::MoveWithoutOverwrite(oldPath, newName);
+}
+
+// Tells the user that a move failed, with text as the message (the system's text by default);
+// true when the answer was "Skip All".
+inline bool ReportFailedMove(RenameInteraction& questions, const QString& path, int code, const QString& text)
+{
+    return questions.ReportOsError(path, code, QStringLiteral("Cannot rename"), text) == ChoiceSkipAll;
+}
+
+inline bool ReportFailedMove(RenameInteraction& questions, const QString& path, int code)
+{
+    return ReportFailedMove(questions, path, code, Platform::ErrorText(code).left(1024));
 }

@@ -6,7 +6,6 @@
 #include "engine/MoveItem.h"
 #include "engine/MoveOrder.h"
 #include "engine/RenameJournal.h"
-#include "platform/ErrorText.h"
 #include "platform/FileNames.h"
 
 #include <QSet>
@@ -25,8 +24,6 @@ QString NewTemporaryName()
     static int counter = 0;
     return QStringLiteral(".nmr-swap-%1-%2").arg(getpid()).arg(++counter);
 }
-
-const QString kCannotRename = QStringLiteral("Cannot rename");
 
 } // namespace
 
@@ -213,8 +210,7 @@ bool CExecute::MoveToTemporary(const QString& from, bool undecodableName, QStrin
             return true;
         }
         if (outcome.error != Platform::MoveError::Exists) {
-            if (Interaction().ReportOsError(from, outcome.code, kCannotRename,
-                                            QStringLiteral("The file cannot be renamed.")) == ChoiceSkipAll)
+            if (ReportFailedMove(Interaction(), from, outcome.code, QStringLiteral("The file cannot be renamed.")))
                 Stop();
             return false;
         }
@@ -234,8 +230,7 @@ void CExecute::MoveBack(const QString& temporaryPath, const QString& oldPath, Jo
         }
     }
     // The journal holds the temporary name: an undo brings the item back.
-    if (Interaction().ReportOsError(temporaryPath, outcome.code, kCannotRename,
-                                    Platform::ErrorText(outcome.code).left(1024)) == ChoiceSkipAll)
+    if (ReportFailedMove(Interaction(), temporaryPath, outcome.code))
         Stop();
 }
 
@@ -249,8 +244,7 @@ bool CExecute::MoveFolder(const QString& from, bool undecodableName, const QStri
         JournalDone(slot);
         return true;
     }
-    if (Interaction().ReportOsError(from, outcome.code, kCannotRename,
-                                    Platform::ErrorText(outcome.code).left(1024)) == ChoiceSkipAll)
+    if (ReportFailedMove(Interaction(), from, outcome.code))
         Stop();
     return false;
 }

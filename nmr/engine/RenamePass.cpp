@@ -153,8 +153,7 @@ bool CExecute::ResolveFailedMove(const CFileDescriptor& item, CFileDescriptor& r
         return ApplyChoice(questions.ResolveMoveError(MoveErrorKind::TooLong, item.fullPath, result.name), item,
                            result);
     default:
-        if (questions.ReportOsError(item.fullPath, failure.code, QStringLiteral("Cannot rename"),
-                                    QStringLiteral("The file cannot be renamed.")) == ChoiceSkipAll)
+        if (ReportFailedMove(questions, item.fullPath, failure.code, QStringLiteral("The file cannot be renamed.")))
             Stop();
         return false;
     }
