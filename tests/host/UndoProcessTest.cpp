@@ -144,7 +144,9 @@ TEST(NmrUndo, AKilledRunIsTakenBackWhole)
         while (QDir(state.Journals()).entryList(QDir::Files).size() == journals && clock.elapsed() < 60000 &&
                run.state() == QProcess::Running)
             QThread::msleep(1);
-        QThread::msleep(random.bounded(400));
+        // The 20,000 moves take a few hundred milliseconds: a kill within the first 150 lands
+        // between two moves, not after the run has ended.
+        QThread::msleep(random.bounded(150));
         if (run.state() == QProcess::Running) {
             ++killedWhileMoving;
             run.kill(); // SIGKILL
