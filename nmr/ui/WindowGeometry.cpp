@@ -114,6 +114,10 @@ void WindowGeometry::FitScreen()
     window.setMinimumHeight(std::min<int>(WindowState::DefaultHeight, fits.height()));
     if (window.height() > fits.height())
         window.resize(window.width(), fits.height());
+    // Likewise no wider than the screen, as far as the controls allow: at 200% the default width
+    // would push "Perform Renames" past the screen's edge.
+    if (window.width() > fits.width())
+        window.resize(std::max(fits.width(), window.minimumSizeHint().width()), window.height());
     if (!room.contains(window.frameGeometry()))
         window.move(std::clamp(window.x(), room.left(),
                                std::max(room.left(), room.right() + 1 - frameWidth - window.width())),

@@ -34,7 +34,8 @@ public:
     void FitLeftColumn(const WindowBars& bars);
     // No lower than the default height, unless the screen itself has less room (a scaled laptop
     // screen): then the window fits the screen's height, title bar included, and so does a stored
-    // height; a window reaching past the screen's edge is moved onto it.
+    // height; the same for the width, down to what the controls need; a window reaching past the
+    // screen's edge is moved onto it.
     void FitScreen();
 
 private:
