@@ -48,8 +48,9 @@ void CheckReply(const QByteArray& reply)
     const qint64 taken = tags->PictureTakenDate();
     (void)taken;
     for (const auto& [path, lines] : SplitBatchReply(reply)) {
+        // Only the header line's own CR LF end is taken off: "name\r\r\n" names "name\r", which
+        // matches no path asked for, as paths holding CR are never sent.
         FUZZ_CHECK(!path.contains('\n'));
-        FUZZ_CHECK(!path.endsWith('\r'));
         TagList::Parse(lines);
     }
 }

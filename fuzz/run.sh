@@ -5,6 +5,10 @@
 # fuzz/artifacts/<target>-crash-... to be turned into a test. Exit status 1 when a target failed.
 #   BUILD_DIR  the build folder configured with -DNMR_FUZZ=ON (default build-fuzz; built here)
 #   TARGETS    the targets to run (default: every one)
+#   SEED       libFuzzer's seed; with a fixed seed and the corpus left as it is (KEEP_CORPUS=0) a run
+#              tries the same inputs in the same order each time, so a short run (CI) repeats the
+#              start of a longer one made before committing
+#   KEEP_CORPUS  0: new entries go to a scratch folder and the committed corpus stays as it is
 set -uo pipefail
 cd "$(dirname "$0")/.."
 SECONDS_EACH=${1:-60}
@@ -12,6 +16,11 @@ BUILD=${BUILD_DIR:-build-fuzz}
 JOBS=${JOBS:-2}
 ALL_TARGETS="droplet_fuzzer name_list_fuzzer exiftool_reply_fuzzer shell_list_fuzzer regular_expression_fuzzer text_position_fuzzer"
 TARGETS=${TARGETS:-$ALL_TARGETS}
+KEEP_CORPUS=${KEEP_CORPUS:-1}
+SEED_OPTION=()
+[ -n "${SEED:-}" ] && SEED_OPTION=(-seed="$SEED")
+# Qt's hashes take a random seed per process otherwise, which changes the paths a run covers.
+export QT_HASH_SEED=0
 
 if [ ! -f "$BUILD/CMakeCache.txt" ]; then
     # -O1 with line tables: the sanitizers' usual choice, and much quicker to build than -O2 -g.
@@ -26,12 +35,20 @@ summary=""
 for target in $TARGETS; do
     corpus=fuzz/corpus/$target
     mkdir -p "$corpus"
+    # libFuzzer writes new entries to the first folder it is given.
+    folders=("$corpus")
+    if [ "$KEEP_CORPUS" = 0 ]; then
+        scratch=$(mktemp -d)
+        folders=("$scratch" "$corpus")
+    fi
     log=fuzz/artifacts/$target.log
     # An input that takes over 10 s is a hang.
     LSAN_OPTIONS=suppressions=fuzz/lsan.supp:print_suppressions=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     nice -n 19 "$BUILD/fuzz/$target" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 \
-        -max_len=4096 -print_final_stats=1 -artifact_prefix="fuzz/artifacts/$target-" "$corpus" >"$log" 2>&1
+        -max_len=4096 -print_final_stats=1 "${SEED_OPTION[@]}" -artifact_prefix="fuzz/artifacts/$target-" \
+        "${folders[@]}" >"$log" 2>&1
     code=$?
+    [ "$KEEP_CORPUS" = 0 ] && rm -rf "$scratch"
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1)
     coverage=$(grep -Eo 'cov: [0-9]+ ft: [0-9]+' "$log" | tail -1)
     entries=$(find "$corpus" -type f | wc -l)
