@@ -1,6 +1,7 @@
 // The undo journal's cost: the same real run of many files with and without the journal, several
 // rounds each, alternating; prints the median wall-clock and processor times and the share the
-// journal adds. On a busy machine the processor time is the steadier of the two.
+// journal adds. On a busy machine the processor time is the steadier of the two. BENCH_STATE names
+// the folder the journals go to (default: the temporary folder).
 #include "engine/Execute.h"
 
 #include <QCoreApplication>
@@ -52,7 +53,7 @@ int main(int argc, char** argv)
     const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 7;
     QTemporaryDir root;
-    QTemporaryDir state;
+    QTemporaryDir state(qEnvironmentVariable("BENCH_STATE", QDir::tempPath()) + QStringLiteral("/state-XXXXXX"));
     qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
     const QString folder = root.path() + QStringLiteral("/files");
     QDir().mkpath(folder);

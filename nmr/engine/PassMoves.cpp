@@ -145,10 +145,13 @@ bool CExecute::OpenJournal(const std::vector<PlannedMove>& moves, const std::vec
     planned.reserve(steps.size());
     for (std::size_t k = 0; k < steps.size(); ++k) {
         const PlannedMove& move = moves[static_cast<std::size_t>(steps[k].move)];
-        const QString temporaryPath = FolderOf(move.from) + u'/' + temporaryNames[static_cast<std::size_t>(steps[k].move)];
         JournalSlot& slot = journalSlots[k];
-        slot.from = steps[k].kind == MoveStep::FromTemporary ? temporaryPath : move.from;
-        slot.to = steps[k].kind == MoveStep::ToTemporary ? temporaryPath : move.to;
+        slot.from = move.from;
+        slot.to = move.to;
+        if (steps[k].kind != MoveStep::Direct) {
+            const QString temporaryPath = FolderOf(move.from) + u'/' + temporaryNames[static_cast<std::size_t>(steps[k].move)];
+            (steps[k].kind == MoveStep::ToTemporary ? slot.to : slot.from) = temporaryPath;
+        }
         planned.push_back({Platform::EncodeName(slot.from), Platform::EncodeName(slot.to), 0,
                            steps[k].kind == MoveStep::ToTemporary});
     }

@@ -4,12 +4,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QtEndian>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 namespace {
@@ -44,26 +46,33 @@ void PutBytes(QByteArray& out, const QByteArray& bytes)
     out.append(bytes);
 }
 
-// type, body length, body, checksum of all before it.
-void PutRecord(QByteArray& out, char type, const QByteArray& body)
+// type, body length, body (written by putBody), checksum of all before it. Written in place: a run
+// journals thousands of records before its first move.
+template <typename PutBody>
+void PutRecord(QByteArray& out, char type, qsizetype bodySize, PutBody putBody)
 {
     const qsizetype start = out.size();
     out.append(type);
-    PutU32(out, static_cast<quint32>(body.size()));
-    out.append(body);
+    PutU32(out, static_cast<quint32>(bodySize));
+    putBody(out);
     PutU32(out, Checksum(out.constData() + start, out.size() - start));
 }
 
-QByteArray StepRecord(const JournalStep& step)
+constexpr qsizetype kRecordFrame = 1 + 4 + 4;
+
+qsizetype StepRecordSize(const JournalStep& step)
 {
-    QByteArray body;
-    body.append(step.temporary ? '\1' : '\0');
-    PutU32(body, static_cast<quint32>(step.origin));
-    PutBytes(body, step.from);
-    PutBytes(body, step.to);
-    QByteArray record;
-    PutRecord(record, kStepRecord, body);
-    return record;
+    return kRecordFrame + 1 + 4 + 4 + step.from.size() + 4 + step.to.size();
+}
+
+void PutStepRecord(QByteArray& out, const JournalStep& step, int origin)
+{
+    PutRecord(out, kStepRecord, StepRecordSize(step) - kRecordFrame, [&](QByteArray& body) {
+        body.append(step.temporary ? '\1' : '\0');
+        PutU32(body, static_cast<quint32>(origin));
+        PutBytes(body, step.from);
+        PutBytes(body, step.to);
+    });
 }
 
 int WriteAll(int fd, const QByteArray& bytes)
@@ -120,6 +129,21 @@ private:
     qsizetype at = 0;
 };
 
+// A journal still under its temporary name whose process has gone was never complete: its run
+// moved nothing.
+void RemoveAbandonedParts(const QString& folder)
+{
+    static const QRegularExpression partName(QStringLiteral("^\\.\\d+-(\\d+)-\\d+\\.part$"));
+    const QStringList parts = QDir(folder).entryList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden);
+    for (const QString& part : parts) {
+        const QRegularExpressionMatch match = partName.match(part);
+        bool ok = false;
+        const pid_t pid = static_cast<pid_t>(match.captured(1).toLongLong(&ok));
+        if (ok && pid > 0 && kill(pid, 0) != 0 && errno == ESRCH)
+            QFile::remove(folder + u'/' + part);
+    }
+}
+
 } // namespace
 
 QString CRenameJournal::DefaultFolder()
@@ -150,16 +174,27 @@ bool CRenameJournal::Append(const QByteArray& records)
 
 int CRenameJournal::Plan(const std::vector<JournalStep>& planned, QString& error)
 {
+    const bool firstPlan = fd < 0;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    qsizetype size = kHeaderSize + pendingMarks.size();
+    for (const JournalStep& step : planned)
+        size += StepRecordSize(step);
     QByteArray records;
-    for (const JournalStep& step : planned) {
-        JournalStep numbered = step;
-        numbered.origin = steps + (&step - planned.data());
-        records += StepRecord(numbered);
-    }
-    if (fd >= 0) {
+    records.reserve(size);
+    if (firstPlan) {
+        records.append(kMagic, 4);
+        PutU32(records, kVersion);
+        char time[8];
+        qToLittleEndian(now, time);
+        records.append(time, 8);
+    } else {
         // A later pass of the same run: its moves join the journal before any of them happens.
-        records.prepend(pendingMarks);
+        records.append(pendingMarks);
         pendingMarks.clear();
+    }
+    for (std::size_t k = 0; k < planned.size(); ++k)
+        PutStepRecord(records, planned[k], steps + static_cast<int>(k));
+    if (!firstPlan) {
         if (const int code = WriteAll(fd, records); code != 0 || fdatasync(fd) != 0) {
             error = SystemError(path, code ? code : errno);
             return -1;
@@ -170,22 +205,16 @@ int CRenameJournal::Plan(const std::vector<JournalStep>& planned, QString& error
             return -1;
         }
         static std::atomic<int> sequence{0};
-        const qint64 now = QDateTime::currentMSecsSinceEpoch();
         const QString name = QStringLiteral("%1-%2-%3")
                                  .arg(now, 16, 10, QLatin1Char('0'))
                                  .arg(getpid())
                                  .arg(sequence++);
         const QString part = folder + QStringLiteral("/.") + name + QStringLiteral(".part");
         path = folder + u'/' + name + kSuffix;
-        QByteArray header(kMagic, 4);
-        PutU32(header, kVersion);
-        char time[8];
-        qToLittleEndian(now, time);
-        header.append(time, 8);
         // Under a temporary name until it is complete and on disk: a journal that can be found is
         // never half written.
         fd = open(QFile::encodeName(part).constData(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
-        int code = fd < 0 ? errno : WriteAll(fd, header + records);
+        int code = fd < 0 ? errno : WriteAll(fd, records);
         if (code == 0 && fdatasync(fd) != 0)
             code = errno;
         if (code == 0 && rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0)
@@ -203,6 +232,7 @@ int CRenameJournal::Plan(const std::vector<JournalStep>& planned, QString& error
         const QStringList journals = ListJournals(folder);
         for (qsizetype i = kKeptRuns; i < journals.size(); ++i)
             QFile::remove(journals[i]);
+        RemoveAbandonedParts(folder);
     }
     const int first = steps;
     steps += static_cast<int>(planned.size());
@@ -213,7 +243,9 @@ int CRenameJournal::Change(int step, const QByteArray& from, const QByteArray& t
 {
     if (fd < 0 || step < 0)
         return -1;
-    if (!Append(StepRecord({from, to, step, false})))
+    QByteArray record;
+    PutStepRecord(record, {from, to, step, false}, step);
+    if (!Append(record))
         return -1;
     return steps++;
 }
@@ -222,9 +254,7 @@ void CRenameJournal::Done(int step)
 {
     if (step < 0)
         return;
-    QByteArray body;
-    PutU32(body, static_cast<quint32>(step));
-    PutRecord(pendingMarks, kDoneRecord, body);
+    PutRecord(pendingMarks, kDoneRecord, 4, [&](QByteArray& body) { PutU32(body, static_cast<quint32>(step)); });
     anyDone = true;
     if (pendingMarks.size() >= kMarkBatch)
         Append({});

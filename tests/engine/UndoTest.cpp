@@ -7,8 +7,10 @@
 #include "support/TempTree.h"
 #include "support/TreePaths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
@@ -173,6 +175,27 @@ TEST(Undo, KeepsTheLastTwentyRuns)
         Rename({tree.Path(i % 2 ? "b" : "a")}, MapName({{"a", "b"}, {"b", "a"}}));
     EXPECT_EQ(tree.Names(), QStringList{"b"});
     EXPECT_EQ(ListJournals(state.JournalFolder()).size(), CRenameJournal::kKeptRuns);
+}
+
+TEST(Undo, AHalfWrittenJournalOfAProcessThatIsGoneIsRemoved)
+{
+    TemporaryStateHome state;
+    QProcess gone;
+    gone.start(QStringLiteral("true"));
+    ASSERT_TRUE(gone.waitForStarted());
+    const qint64 gonePid = gone.processId();
+    ASSERT_TRUE(gone.waitForFinished());
+    QDir().mkpath(state.JournalFolder());
+    const QString abandoned = QStringLiteral("/.0001765600000000-%1-0.part").arg(gonePid);
+    const QString running = QStringLiteral("/.0001765600000000-%1-7.part").arg(QCoreApplication::applicationPid());
+    WriteBytes(state.JournalFolder() + abandoned, "NMRJ");
+    WriteBytes(state.JournalFolder() + running, "NMRJ");
+    TempTree tree;
+    tree.AddFile("a");
+    Rename({tree.Path("a")}, MapName({{"a", "b"}}));
+    EXPECT_FALSE(QFile::exists(state.JournalFolder() + abandoned));
+    EXPECT_TRUE(QFile::exists(state.JournalFolder() + running));
+    EXPECT_EQ(ListJournals(state.JournalFolder()).size(), 1);
 }
 
 TEST(Journal, AnyPathComesBackByteForByte)
