@@ -10,10 +10,12 @@
 #include "support/TempTree.h"
 #include "support/TemporaryConfigHome.h"
 #include "support/TreePaths.h"
+#include "ui/ConfirmDlg.h"
 #include "ui/ListDlg.h"
 #include "ui/MainDlg.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -116,4 +118,31 @@ TEST_F(WindowConflicts, UndoLastRenamesTakesTheRunBack)
     EXPECT_EQ(boxes.Texts(), QStringList{"1 item taken back."});
     EXPECT_EQ(tree.Names(), (QStringList{"a.txt", "b.txt"}));
     EXPECT_EQ(tree.Read(QStringLiteral("a.txt")), "a");
+}
+
+TEST_F(WindowConflicts, AJournalThatCannotBeWrittenAsksBeforeRenaming)
+{
+    tree.AddFile(QStringLiteral("a.txt"));
+    // A file where the journal's folder should be: the journal cannot be made.
+    QFile blocker(state.JournalFolder());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        CMainDlg window(Paths(tree, {"a.txt"}), nullptr); // the window's own dialogs
+        window.show();
+        window.SelectActionByName(QStringLiteral("Replace using regular expressions"));
+        Type(PanelEdit(window, 1000), QStringLiteral("^a$"));
+        Type(PanelEdit(window, 1001), QStringLiteral("x"));
+        ModalAnswerer boxes;
+        boxes.boxAnswer = answer;
+        boxes.other = [](QWidget* modal) {
+            auto* confirm = qobject_cast<CConfirmDlg*>(modal);
+            if (confirm)
+                confirm->done(ChoiceRename);
+            return confirm != nullptr;
+        };
+        QTest::mouseClick(window.ListPanel()->Button(CListDlg::PerformRenamesId), Qt::LeftButton);
+        EXPECT_EQ(boxes.Texts(), QStringList{"Rename without the possibility to undo?"});
+        EXPECT_EQ(tree.Names(), QStringList{answer == QMessageBox::Yes ? "x.txt" : "a.txt"});
+    }
 }
