@@ -2,19 +2,49 @@
 
 #include "engine/PreviewRows.h"
 #include "platform/FileNames.h"
+#include "platform/FolderHandles.h"
 #include "platform/MoveFile.h"
 
 #include <QSet>
 #include <climits>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 namespace {
 
-bool ExistsOnDisk(const QString& path)
+// Below this many names one thread asks the disk; above, two share the work (a keystroke at
+// 100,000 items would otherwise wait on 100,000 lookups in a row).
+constexpr std::size_t kSharedLookups = 4096;
+
+bool ExistsOnDisk(Platform::FolderHandles& folders, const CFileDescriptor& item)
 {
     struct stat status;
-    return lstat(Platform::EncodeName(path).constData(), &status) == 0;
+    const int folderFd = folders.Open(item.folder);
+    if (folderFd < 0)
+        return lstat(Platform::EncodeName(item.folder + u'/' + item.newName).constData(), &status) == 0;
+    return fstatat(folderFd, Platform::EncodeName(item.newName).constData(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// Which of the items' new names exist on disk, looked up relative to their folders.
+std::vector<char> ExistingNames(const std::vector<const CFileDescriptor*>& items)
+{
+    std::vector<char> exists(items.size(), 0);
+    auto lookUp = [&items, &exists](std::size_t from, std::size_t to) {
+        Platform::FolderHandles folders;
+        for (std::size_t i = from; i < to; ++i)
+            exists[i] = ExistsOnDisk(folders, *items[i]) ? 1 : 0;
+    };
+    if (items.size() < kSharedLookups) {
+        lookUp(0, items.size());
+        return exists;
+    }
+    const std::size_t half = items.size() / 2;
+    std::thread other(lookUp, half, items.size());
+    lookUp(0, half);
+    other.join();
+    return exists;
 }
 
 } // namespace
@@ -35,6 +65,7 @@ PreviewConflicts FindPreviewConflicts(const DescriptorList& list, bool showFiles
     PreviewConflicts conflicts;
     QHash<QString, const CFileDescriptor*> targets;
     targets.reserve(static_cast<qsizetype>(renamed.size()));
+    std::vector<const CFileDescriptor*> onDisk; // new names only the disk can tell about
     for (const CFileDescriptor* item : renamed) {
         if (Platform::ComponentError(item->newName) != 0) {
             conflicts.insert(item, QStringLiteral("Illegal name"));
@@ -46,12 +77,17 @@ PreviewConflicts FindPreviewConflicts(const DescriptorList& list, bool showFiles
         }
         const QString target = item->folder + u'/' + item->newName;
         const auto first = targets.constFind(target);
-        if (first != targets.constEnd())
+        if (first != targets.constEnd()) {
             conflicts.insert(item, QStringLiteral("Same new name as ") + first.value()->name);
-        else if (!leaving.contains(target) && ExistsOnDisk(target))
-            conflicts.insert(item, QStringLiteral("Exists"));
-        if (first == targets.constEnd())
-            targets.insert(target, item);
+            continue;
+        }
+        if (!leaving.contains(target))
+            onDisk.push_back(item);
+        targets.insert(target, item);
     }
+    const std::vector<char> exists = ExistingNames(onDisk);
+    for (std::size_t i = 0; i < onDisk.size(); ++i)
+        if (exists[i])
+            conflicts.insert(onDisk[i], QStringLiteral("Exists"));
     return conflicts;
 }

@@ -1,6 +1,5 @@
 #include "ui/ListDlg.h"
 
-#include "engine/PreviewConflicts.h"
 #include "engine/PreviewRows.h"
 
 #include "actions/framework/ControlTags.h"
@@ -193,7 +192,7 @@ void CListDlg::ShowPaths(const QStringList& paths)
     AfterRowsChanged();
 }
 
-void CListDlg::ShowItems(const DescriptorList& list, bool showFiles, bool showFolders)
+void CListDlg::ShowItems(const DescriptorList& list, bool showFiles, bool showFolders, const PreviewConflicts& conflicts)
 {
     nameToPath.clear();
     QStringList titles;
@@ -202,7 +201,6 @@ void CListDlg::ShowItems(const DescriptorList& list, bool showFiles, bool showFo
             titles << list.front()->DetailTitles()[i];
     std::vector<FileListModel::Row> rows;
     rows.reserve(std::min<std::size_t>(list.size(), MaxRows));
-    const PreviewConflicts conflicts = FindPreviewConflicts(list, showFiles, showFolders);
     ShowClashCount(static_cast<int>(conflicts.size()));
     // Past the cap the rows are only counted, for the note under the list.
     itemRows = 0;

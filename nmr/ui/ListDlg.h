@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/FileDescriptor.h"
+#include "engine/PreviewConflicts.h"
 #include "ui/drawing/ODListCtrl.h"
 
 #include <QFont>
@@ -51,7 +52,7 @@ public:
     // The rows of the paths themselves (no action, or before any preview); nothing can be removed.
     void ShowPaths(const QStringList& paths);
     // The rows of a preview, folder contents after their folder, filtered by "Files"/"Folders".
-    void ShowItems(const DescriptorList& list, bool showFiles, bool showFolders);
+    void ShowItems(const DescriptorList& list, bool showFiles, bool showFolders, const PreviewConflicts& conflicts);
     void SaveColumnWidths(Registry& root) const;
     void ApplyFont(const QFont& font);
 

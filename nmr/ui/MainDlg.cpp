@@ -92,7 +92,9 @@ void CMainDlg::Initialize()
     const QString databasePath = Registry::DefaultDatabasePath();
     settingsRoot = std::make_unique<Registry>(StringTable::Text(StringId::RootName), databasePath);
     preview = new PreviewController(this, &interaction, databasePath);
-    preview->showRows = [this](const DescriptorList& list) { ShowRows(list); };
+    preview->showRows = [this](const DescriptorList& list, const PreviewConflicts& conflicts) {
+        listPanel->ShowItems(list, state.files != 0, state.folders != 0, conflicts);
+    };
     connect(preview, &PreviewController::RefreshWanted, this, &CMainDlg::RefreshPreview);
     connect(preview, &PreviewController::PathsOnly, this, [this] { listPanel->ShowPaths(items.Paths()); });
 
@@ -253,12 +255,7 @@ void CMainDlg::RefreshPreview()
     if (!catalogue || closing)
         return;
     ReadControls();
-    preview->Refresh(*action, items.Paths());
-}
-
-void CMainDlg::ShowRows(const DescriptorList& list)
-{
-    listPanel->ShowItems(list, state.files != 0, state.folders != 0);
+    preview->Refresh(*action, items.Paths(), {state.files != 0, state.folders != 0});
 }
 
 // ---- commands ----

@@ -140,7 +140,6 @@ private:
     // What every command does first: reads the controls, saves the window state when asked, and
     // builds the current panel's action from what the user typed; null when there is none.
     std::unique_ptr<CExecute> PrepareCommand(bool saveState);
-    void ShowRows(const DescriptorList& list);
     void SaveWindowState();
     void ShowStepPanel(bool grow);
     void RunDroplet();

@@ -19,12 +19,13 @@ PreviewController::~PreviewController()
     Cancel(true);
 }
 
-void PreviewController::Refresh(const CurrentAction& action, const QStringList& paths)
+void PreviewController::Refresh(const CurrentAction& action, const QStringList& paths, Shown rows)
 {
     if (running) {
         stale = true;
         return;
     }
+    shown = rows;
     DescriptorList list;
     if (action.StepsShown()) {
         if (!action.PreviewChain(paths, list))
@@ -32,12 +33,12 @@ void PreviewController::Refresh(const CurrentAction& action, const QStringList& 
         else if (list.empty())
             BuildPlainList(paths, list);
         if (!list.empty())
-            showRows(list);
+            showRows(list, FindPreviewConflicts(list, shown.files, shown.folders));
     } else if (std::unique_ptr<CExecute> built = action.Build()) {
         Preview(std::move(built), paths);
     } else {
         BuildPlainList(paths, list);
-        showRows(list);
+        showRows(list, FindPreviewConflicts(list, shown.files, shown.folders));
     }
 }
 
@@ -51,7 +52,7 @@ void PreviewController::Preview(std::unique_ptr<CExecute> action, const QStringL
     DescriptorList list;
     action->Preview(paths, list, true);
     shownAction = std::move(action);
-    showRows(list);
+    showRows(list, FindPreviewConflicts(list, shown.files, shown.folders));
 }
 
 // Collecting a long list reads every item's status from disk.
@@ -63,14 +64,17 @@ void PreviewController::StartWorker(std::unique_ptr<CExecute> action, const QStr
     workerAction = std::move(action);
     workerAction->SetInteraction(workerQuestions.get());
     workerList.clear();
+    workerConflicts.clear();
     CExecute* job = workerAction.get();
-    worker = std::thread([this, job, paths, database = databasePath] {
+    // The disk lookups of the conflict marks are part of the long work, off the window's thread.
+    worker = std::thread([this, job, paths, database = databasePath, rows = shown] {
         {
             Registry root(StringTable::Text(StringId::RootName), database);
             Registry* own = job->settings;
             job->settings = &root;
             job->Preview(paths, workerList, true);
             job->settings = own;
+            workerConflicts = FindPreviewConflicts(workerList, rows.files, rows.folders);
         }
         workerDone = true;
         QMetaObject::invokeMethod(this, &PreviewController::FinishWorker, Qt::QueuedConnection);
@@ -97,8 +101,9 @@ void PreviewController::FinishWorker()
         return;
     }
     shownAction = std::move(workerAction);
-    showRows(workerList);
+    showRows(workerList, workerConflicts);
     workerList.clear();
+    workerConflicts.clear();
 }
 
 void PreviewController::Cancel(bool forGood)

@@ -2,6 +2,7 @@
 
 #include "engine/CollectionSnapshot.h"
 #include "engine/FileDescriptor.h"
+#include "engine/PreviewConflicts.h"
 #include "engine/RenameInteraction.h"
 
 #include <QObject>
@@ -31,17 +32,24 @@ public:
     PreviewController(QObject* window, RenameInteraction** interaction, const QString& databasePath);
     ~PreviewController() override;
 
+    // Which rows a preview shows; its conflicts are found among those.
+    struct Shown {
+        bool files = true;
+        bool folders = true;
+    };
+
     // Previews paths with what action describes: its steps, or its single action (inline or on
     // the worker), or, without one, the plain list. While the worker runs, the refresh waits and
     // RefreshWanted asks for it again.
-    void Refresh(const CurrentAction& action, const QStringList& paths);
+    void Refresh(const CurrentAction& action, const QStringList& paths, Shown shown);
     // Waits for a running worker and drops its result. Its questions are skipped meanwhile; with
     // forGood every later question of the worker too (the window is closing).
     void Cancel(bool forGood = false);
     bool Running() const { return running; }
 
-    // Shows the rows of a preview; the list is valid until it returns.
-    std::function<void(const DescriptorList&)> showRows;
+    // Shows the rows of a preview and what the rename pass would meet; the list is valid until it
+    // returns.
+    std::function<void(const DescriptorList&, const PreviewConflicts&)> showRows;
 
 signals:
     // No step of the chain builds an action: the list shows the paths themselves.
@@ -64,6 +72,8 @@ private:
     std::thread worker;
     std::unique_ptr<CExecute> workerAction;
     DescriptorList workerList;
+    PreviewConflicts workerConflicts;
+    Shown shown;
     std::unique_ptr<RenameInteraction> workerQuestions;
     std::atomic<bool> skipQuestions{false};
     std::atomic<bool> workerDone{false};

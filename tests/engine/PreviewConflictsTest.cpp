@@ -50,3 +50,26 @@ TEST(PreviewConflicts, MarksWhatTheRunWouldMeetAndNothingElse)
     EXPECT_TRUE(answers.Questions().empty());
     EXPECT_TRUE(tree.Exists("n3.txt") && tree.Exists("n2.txt") && !tree.Exists("n1.txt"));
 }
+
+TEST(PreviewConflicts, ALongListIsLookedUpInEveryFolderByBothHalves)
+{
+    // Enough names for the lookups to be shared out; the names on disk sit at both ends.
+    TempTree tree;
+    QStringList relative;
+    for (const char* folder : {"a", "b"})
+        for (int i = 0; i < 2500; ++i)
+            relative << QStringLiteral("%1/f%2.txt").arg(QLatin1String(folder)).arg(i, 4, 10, QLatin1Char('0'));
+    for (const QString& path : relative)
+        tree.AddFile(path);
+    tree.AddFile("a/x_f0010.txt");
+    tree.AddFile("b/x_f2490.txt");
+    CTestExecute action([](CFileDescriptor& result) { result.SetPart(QStringLiteral("x_") + result.part); }, {});
+    DescriptorList list;
+    action.Preview(Paths(tree, relative), list, false);
+    const PreviewConflicts conflicts = FindPreviewConflicts(list, true, false);
+    QStringList marks;
+    for (auto it = conflicts.cbegin(); it != conflicts.cend(); ++it)
+        marks << it.key()->fullPath.mid(tree.Path(QString()).size() + 1) + u' ' + it.value();
+    marks.sort();
+    EXPECT_EQ(marks, (QStringList{"a/f0010.txt Exists", "b/f2490.txt Exists"}));
+}
