@@ -3,10 +3,12 @@
 #include "engine/PreviewRows.h"
 #include "platform/FileNames.h"
 #include "platform/FolderHandles.h"
+#include "platform/FolderNames.h"
 #include "platform/MoveFile.h"
 
 #include <QSet>
 #include <climits>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
@@ -17,6 +19,8 @@ namespace {
 // Below this many names one thread asks the disk; above, two share the work (a keystroke at
 // 100,000 items would otherwise wait on 100,000 lookups in a row).
 constexpr std::size_t kSharedLookups = 4096;
+// From this many names in one folder on, reading the folder's names once is the cheaper way.
+constexpr int kListedLookups = 256;
 
 bool ExistsOnDisk(Platform::FolderHandles& folders, const CFileDescriptor& item)
 {
@@ -27,21 +31,38 @@ bool ExistsOnDisk(Platform::FolderHandles& folders, const CFileDescriptor& item)
     return fstatat(folderFd, Platform::EncodeName(item.newName).constData(), &status, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-// Which of the items' new names exist on disk, looked up relative to their folders.
+// Which of the items' new names exist on disk: from one listing of a folder that many of them
+// are in, else looked up one by one relative to their folders.
 std::vector<char> ExistingNames(const std::vector<const CFileDescriptor*>& items)
 {
+    QHash<QString, int> perFolder;
+    for (const CFileDescriptor* item : items)
+        ++perFolder[item->folder];
+    QHash<QString, std::optional<QSet<QByteArray>>> listings;
+    for (auto it = perFolder.cbegin(); it != perFolder.cend(); ++it)
+        if (it.value() >= kListedLookups)
+            listings.insert(it.key(), Platform::ExactFolderNames(it.key()));
+
     std::vector<char> exists(items.size(), 0);
-    auto lookUp = [&items, &exists](std::size_t from, std::size_t to) {
+    std::vector<std::size_t> lookups;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto listing = listings.constFind(items[i]->folder);
+        if (listing != listings.constEnd() && listing.value())
+            exists[i] = listing.value()->contains(Platform::EncodeName(items[i]->newName)) ? 1 : 0;
+        else
+            lookups.push_back(i);
+    }
+    auto lookUp = [&](std::size_t from, std::size_t to) {
         Platform::FolderHandles folders;
-        for (std::size_t i = from; i < to; ++i)
-            exists[i] = ExistsOnDisk(folders, *items[i]) ? 1 : 0;
+        for (std::size_t k = from; k < to; ++k)
+            exists[lookups[k]] = ExistsOnDisk(folders, *items[lookups[k]]) ? 1 : 0;
     };
-    if (items.size() < kSharedLookups) {
-        lookUp(0, items.size());
+    if (lookups.size() < kSharedLookups) {
+        lookUp(0, lookups.size());
         return exists;
     }
-    const std::size_t half = items.size() / 2;
-    std::thread other(lookUp, half, items.size());
+    const std::size_t half = lookups.size() / 2;
+    std::thread other(lookUp, half, lookups.size());
     lookUp(0, half);
     other.join();
     return exists;

@@ -51,18 +51,24 @@ TEST(PreviewConflicts, MarksWhatTheRunWouldMeetAndNothingElse)
     EXPECT_TRUE(tree.Exists("n3.txt") && tree.Exists("n2.txt") && !tree.Exists("n1.txt"));
 }
 
-TEST(PreviewConflicts, ALongListIsLookedUpInEveryFolderByBothHalves)
+TEST(PreviewConflicts, LongListsAreLookedUpByListingOrByName)
 {
-    // Enough names for the lookups to be shared out; the names on disk sit at both ends.
+    // Two folders with enough names to be listed once, and enough small folders for their names
+    // to be looked up one by one by two threads; names on disk at both ends of each kind.
     TempTree tree;
     QStringList relative;
-    for (const char* folder : {"a", "b"})
-        for (int i = 0; i < 2500; ++i)
-            relative << QStringLiteral("%1/f%2.txt").arg(QLatin1String(folder)).arg(i, 4, 10, QLatin1Char('0'));
+    auto add = [&](const QString& folder, int count) {
+        for (int i = 0; i < count; ++i)
+            relative << QStringLiteral("%1/f%2.txt").arg(folder).arg(i, 4, 10, QLatin1Char('0'));
+    };
+    add(QStringLiteral("a"), 2500);
+    add(QStringLiteral("b"), 2500);
+    for (int folder = 0; folder < 20; ++folder)
+        add(QStringLiteral("c%1").arg(folder, 2, 10, QLatin1Char('0')), 210);
     for (const QString& path : relative)
         tree.AddFile(path);
-    tree.AddFile("a/x_f0010.txt");
-    tree.AddFile("b/x_f2490.txt");
+    for (const char* taken : {"a/x_f0010.txt", "b/x_f2490.txt", "c00/x_f0005.txt", "c19/x_f0200.txt"})
+        tree.AddFile(taken);
     CTestExecute action([](CFileDescriptor& result) { result.SetPart(QStringLiteral("x_") + result.part); }, {});
     DescriptorList list;
     action.Preview(Paths(tree, relative), list, false);
@@ -71,5 +77,6 @@ TEST(PreviewConflicts, ALongListIsLookedUpInEveryFolderByBothHalves)
     for (auto it = conflicts.cbegin(); it != conflicts.cend(); ++it)
         marks << it.key()->fullPath.mid(tree.Path(QString()).size() + 1) + u' ' + it.value();
     marks.sort();
-    EXPECT_EQ(marks, (QStringList{"a/f0010.txt Exists", "b/f2490.txt Exists"}));
+    EXPECT_EQ(marks, (QStringList{"a/f0010.txt Exists", "b/f2490.txt Exists", "c00/f0005.txt Exists",
+                                  "c19/f0200.txt Exists"}));
 }

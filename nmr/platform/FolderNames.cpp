@@ -1,0 +1,71 @@
+#include "platform/FolderNames.h"
+
+#include "platform/FileNames.h"
+
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <linux/magic.h>
+#include <sys/ioctl.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+namespace Platform {
+
+namespace {
+
+constexpr unsigned long kCaseFoldFlag = 0x40000000; // FS_CASEFOLD_FL, missing from older headers
+
+bool ComparesBytes(int folderFd)
+{
+    struct statfs system {};
+    if (fstatfs(folderFd, &system) != 0)
+        return false;
+    switch (static_cast<unsigned long>(system.f_type)) {
+    case EXT4_SUPER_MAGIC: // ext2 and ext3 too
+    case BTRFS_SUPER_MAGIC:
+    case XFS_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+    case F2FS_SUPER_MAGIC:
+        break;
+    default:
+        return false;
+    }
+    long flags = 0;
+    if (ioctl(folderFd, FS_IOC_GETFLAGS, &flags) != 0)
+        return errno == ENOTTY || errno == EINVAL; // no flags at all: no case folding either
+    return (static_cast<unsigned long>(flags) & kCaseFoldFlag) == 0;
+}
+
+} // namespace
+
+std::optional<QSet<QByteArray>> ExactFolderNames(const QString& folder)
+{
+    const QByteArray path = folder.isEmpty() ? QByteArray("/") : EncodeName(folder);
+    const int fd = open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    if (!ComparesBytes(fd)) {
+        close(fd);
+        return std::nullopt;
+    }
+    DIR* dir = fdopendir(fd);
+    if (!dir) {
+        close(fd);
+        return std::nullopt;
+    }
+    QSet<QByteArray> names;
+    errno = 0;
+    while (const dirent* entry = readdir(dir))
+        names.insert(QByteArray(entry->d_name));
+    const bool complete = errno == 0;
+    closedir(dir);
+    if (!complete)
+        return std::nullopt;
+    return names;
+}
+
+} // namespace Platform
