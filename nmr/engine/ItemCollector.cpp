@@ -1,6 +1,7 @@
 #include "engine/ItemCollector.h"
 
 #include "platform/FileNames.h"
+#include "platform/FolderListing.h"
 #include "platform/FolderReader.h"
 
 #include <cerrno>
@@ -19,6 +20,7 @@ void CItemCollector::Collect(const QStringList& paths, DescriptorList& list)
     // Folders are always collected so that their contents can be reached.
     const std::size_t first = list.size();
     std::vector<Platform::Attributes> read;
+    ListSharedFolders(paths);
     for (const QString& path : paths) {
         auto item = std::make_unique<CFileDescriptor>(path, renameKind);
         const auto attributes = ReadTopLevel(*item);
@@ -29,6 +31,22 @@ void CItemCollector::Collect(const QStringList& paths, DescriptorList& list)
         }
     }
     RefreshAll(list, first, read);
+    listings.clear();
+}
+
+// Many paths in one folder (a selection from a file manager): the folder is listed once instead
+// of each path being looked up.
+void CItemCollector::ListSharedFolders(const QStringList& paths)
+{
+    listings.clear();
+    if (paths.size() < Platform::kListingPaysFrom)
+        return;
+    QHash<QStringView, int> perFolder;
+    for (const QString& path : paths)
+        ++perFolder[QStringView(path).left(std::max<qsizetype>(path.lastIndexOf(u'/'), 0))];
+    for (auto it = perFolder.cbegin(); it != perFolder.cend(); ++it)
+        if (it.value() >= Platform::kListingPaysFrom)
+            listings.insert(it.key().toString(), Platform::ExactFolderListing(it.key().toString()));
 }
 
 // Entries of one folder are read relative to it: its path is resolved once, not once per item.
@@ -37,6 +55,15 @@ Platform::Attributes CItemCollector::ReadTopLevel(CFileDescriptor& item)
     if (item.name.isEmpty()) // the path names no entry of a folder ("dir/", or no '/' at all)
         return Platform::ReadAttributes(item.fullPath);
     item.rawName = Platform::EncodeName(item.name);
+    const auto listing = listings.constFind(item.folder);
+    if (listing != listings.constEnd() && listing.value()) {
+        const auto entry = listing.value()->constFind(item.rawName);
+        Platform::Attributes attributes;
+        if (entry == listing.value()->constEnd())
+            return {false, false, false, ENOENT};
+        if (Platform::AttributesFromEntryType(entry.value(), attributes))
+            return attributes;
+    }
     return Platform::ReadAttributesIn(folders, item.folder, item.name, item.rawName);
 }
 

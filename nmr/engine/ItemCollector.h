@@ -4,8 +4,10 @@
 #include "engine/RenameInteraction.h"
 #include "platform/Attributes.h"
 #include "platform/FolderHandles.h"
+#include "platform/FolderListing.h"
 
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 // Builds the descriptors of a run from the user's paths, with the contents of folders when asked.
@@ -23,6 +25,7 @@ public:
     bool Clean() const { return !reported && !sawLink; }
 
 private:
+    void ListSharedFolders(const QStringList& paths);
     Platform::Attributes ReadTopLevel(CFileDescriptor& item);
     void CollectContents(CFileDescriptor& folder);
     void ReadEntries(CFileDescriptor& folder, DescriptorList& kept, std::vector<Platform::Attributes>& read);
@@ -40,6 +43,8 @@ private:
     int& renameAll;
     RenameInteraction& interaction;
     Platform::FolderHandles folders;
+    // Folders listed once for the many paths of a collection that lie in them.
+    QHash<QString, std::optional<Platform::FolderListing>> listings;
     bool reported = false;
     bool sawLink = false;
 };

@@ -3,7 +3,7 @@
 #include "engine/PreviewRows.h"
 #include "platform/FileNames.h"
 #include "platform/FolderHandles.h"
-#include "platform/FolderNames.h"
+#include "platform/FolderListing.h"
 #include "platform/MoveFile.h"
 
 #include <QSet>
@@ -19,8 +19,6 @@ namespace {
 // Below this many names one thread asks the disk; above, two share the work (a keystroke at
 // 100,000 items would otherwise wait on 100,000 lookups in a row).
 constexpr std::size_t kSharedLookups = 4096;
-// From this many names in one folder on, reading the folder's names once is the cheaper way.
-constexpr int kListedLookups = 256;
 
 bool ExistsOnDisk(Platform::FolderHandles& folders, const CFileDescriptor& item)
 {
@@ -38,10 +36,10 @@ std::vector<char> ExistingNames(const std::vector<const CFileDescriptor*>& items
     QHash<QString, int> perFolder;
     for (const CFileDescriptor* item : items)
         ++perFolder[item->folder];
-    QHash<QString, std::optional<QSet<QByteArray>>> listings;
+    QHash<QString, std::optional<Platform::FolderListing>> listings;
     for (auto it = perFolder.cbegin(); it != perFolder.cend(); ++it)
-        if (it.value() >= kListedLookups)
-            listings.insert(it.key(), Platform::ExactFolderNames(it.key()));
+        if (it.value() >= Platform::kListingPaysFrom)
+            listings.insert(it.key(), Platform::ExactFolderListing(it.key()));
 
     std::vector<char> exists(items.size(), 0);
     std::vector<std::size_t> lookups;

@@ -1,4 +1,4 @@
-#include "platform/FolderNames.h"
+#include "platform/FolderListing.h"
 
 #include "platform/FileNames.h"
 
@@ -42,7 +42,7 @@ bool ComparesBytes(int folderFd)
 
 } // namespace
 
-std::optional<QSet<QByteArray>> ExactFolderNames(const QString& folder)
+std::optional<FolderListing> ExactFolderListing(const QString& folder)
 {
     const QByteArray path = folder.isEmpty() ? QByteArray("/") : EncodeName(folder);
     const int fd = open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -57,10 +57,10 @@ std::optional<QSet<QByteArray>> ExactFolderNames(const QString& folder)
         close(fd);
         return std::nullopt;
     }
-    QSet<QByteArray> names;
+    FolderListing names;
     errno = 0;
     while (const dirent* entry = readdir(dir))
-        names.insert(QByteArray(entry->d_name));
+        names.insert(QByteArray(entry->d_name), entry->d_type);
     const bool complete = errno == 0;
     closedir(dir);
     if (!complete)
