@@ -13,6 +13,7 @@ KINDS=${*:-address thread}
 CXX_FOR_SANITIZERS=${FUZZ_CXX:-clang++-14}
 command -v "$CXX_FOR_SANITIZERS" >/dev/null || CXX_FOR_SANITIZERS=c++
 status=0
+suppressions="$(pwd)/fuzz/tsan.supp"
 
 for kind in $KINDS; do
     case $kind in
@@ -31,7 +32,9 @@ for kind in $KINDS; do
         build=${TSAN_BUILD_DIR:-build-tsan}
         options=(-DNMR_SANITIZE=thread)
         targets=(test_ui test_metadata)
-        tests='^(MainWindow|WindowFaults|MultiStep|DropletLauncherOffer|ExifToolBridgeTest|PictureDateSortTest|TagListTest|ReplyAssemblerTest)\.'
+        # Not DropletLauncherOffer: the launcher is made by a QProcess child, and ThreadSanitizer's
+        # runtime aborts in the clone() QProcess starts children with (clang 14 and 16 alike).
+        tests='^(MainWindow|WindowFaults|MultiStep|ExifToolBridgeTest|PictureDateSortTest|TagListTest|ReplyAssemblerTest)\.'
         ;;
     *)
         echo "usage: fuzz/sanitize.sh [address] [thread]" >&2
@@ -45,7 +48,8 @@ for kind in $KINDS; do
     start=$(date +%s)
     nice -n 10 cmake --build "$build" -j "$JOBS" --target "${targets[@]}" || exit 1
     built=$(date +%s)
-    (cd "$build" && QT_QPA_PLATFORM=offscreen ctest -j "$JOBS" --output-on-failure -R "$tests") || status=1
+    (cd "$build" && TSAN_OPTIONS="suppressions=$suppressions" QT_QPA_PLATFORM=offscreen \
+        ctest -j "$JOBS" --output-on-failure -R "$tests") || status=1
     echo "$kind: built in $((built - start)) s, tests ran in $(($(date +%s) - built)) s"
 done
 exit $status

@@ -1,11 +1,11 @@
 #include "metadata/ExifToolBridge.h"
 #include "metadata/ExifToolConversation.h"
 #include "support/MetadataFiles.h"
+#include "support/RunProgram.h"
 #include "support/TempTree.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -337,13 +337,8 @@ TEST(ExifToolBridgeTest, EndsAbruptlyWhenAskedTo)
 TEST(ExifToolBridgeTest, ChildrenDieWithAProgramThatCrashes)
 {
     TempTree tree;
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("NMR_ABRUPT_PID_FILE"), tree.Path("pids"));
-    program.setProcessEnvironment(environment);
-    program.start(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("--gtest_filter=ExifToolBridgeTest.EndsAbruptlyWhenAskedTo")});
-    ASSERT_TRUE(program.waitForFinished(60000));
+    RunProgram({QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_filter=ExifToolBridgeTest.EndsAbruptlyWhenAskedTo")},
+               {{QStringLiteral("NMR_ABRUPT_PID_FILE"), tree.Path("pids")}});
     const QList<QByteArray> pids = tree.Read("pids").trimmed().split('\n');
     ASSERT_FALSE(pids.isEmpty());
     QElapsedTimer clock;

@@ -1,8 +1,9 @@
 #include "support/MetadataFiles.h"
 
+#include "support/RunProgram.h"
+
 #include <QBuffer>
 #include <QImage>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -35,12 +36,10 @@ QByteArray SmallJpeg()
 
 void TagWithExiftool(const QString& path, const QStringList& assignments)
 {
-    QProcess exiftool;
-    exiftool.start(QStringLiteral("exiftool"),
-                   QStringList{QStringLiteral("-overwrite_original"), QStringLiteral("-q")} + assignments +
-                       QStringList{path});
-    ASSERT_TRUE(exiftool.waitForFinished(30000));
-    EXPECT_EQ(exiftool.exitCode(), 0) << exiftool.readAllStandardError().toStdString();
+    EXPECT_EQ(RunProgram(QStringList{QStringLiteral("exiftool"), QStringLiteral("-overwrite_original"),
+                                     QStringLiteral("-q")} +
+                         assignments + QStringList{path}),
+              0);
 }
 
 QByteArray Mp3WithFrames(const std::vector<std::pair<QByteArray, QString>>& frames)

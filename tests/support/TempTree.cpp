@@ -1,10 +1,11 @@
 #include "support/TempTree.h"
 
+#include "support/RunProgram.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,7 +16,7 @@ TempTree::~TempTree()
 {
     // QTemporaryDir cannot remove paths beyond PATH_MAX, which some tests build; rm can.
     if (dir.isValid())
-        QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), dir.path()});
+        RunProgram({QStringLiteral("rm"), QStringLiteral("-rf"), dir.path()});
 }
 
 QString TempTree::Path(const QString& relative) const
