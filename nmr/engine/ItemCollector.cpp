@@ -31,7 +31,6 @@ void CItemCollector::Collect(const QStringList& paths, DescriptorList& list)
         }
     }
     RefreshAll(list, first, read);
-    listings.clear();
 }
 
 // Many paths in one folder (a selection from a file manager): the folder is listed once instead
@@ -57,11 +56,11 @@ Platform::Attributes CItemCollector::ReadTopLevel(CFileDescriptor& item)
     item.rawName = Platform::EncodeName(item.name);
     const auto listing = listings.constFind(item.folder);
     if (listing != listings.constEnd() && listing.value()) {
-        const auto entry = listing.value()->constFind(item.rawName);
+        const int type = listing.value()->Type(item.rawName);
         Platform::Attributes attributes;
-        if (entry == listing.value()->constEnd())
+        if (type < 0)
             return {false, false, false, ENOENT};
-        if (Platform::AttributesFromEntryType(entry.value(), attributes))
+        if (Platform::AttributesFromEntryType(static_cast<unsigned char>(type), attributes))
             return attributes;
     }
     return Platform::ReadAttributesIn(folders, item.folder, item.name, item.rawName);

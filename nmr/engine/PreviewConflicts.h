@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/FileDescriptor.h"
+#include "platform/FolderListing.h"
 
 #include <QHash>
 #include <QString>
@@ -12,4 +13,6 @@
 // free their names, so chains and swaps are no conflict.
 using PreviewConflicts = QHash<const CFileDescriptor*, QString>;
 
-PreviewConflicts FindPreviewConflicts(const DescriptorList& list, bool showFiles, bool showFolders);
+// listed: folders already listed while collecting (CExecute::CollectedListings), not read again.
+PreviewConflicts FindPreviewConflicts(const DescriptorList& list, bool showFiles, bool showFolders,
+                                      const Platform::FolderListings& listed = {});

@@ -12,6 +12,7 @@
 #include <sys/ioctl.h>
 #include <sys/vfs.h>
 #include <unistd.h>
+#include <vector>
 
 namespace Platform {
 
@@ -57,15 +58,28 @@ std::optional<FolderListing> ExactFolderListing(const QString& folder)
         close(fd);
         return std::nullopt;
     }
-    FolderListing names;
+    struct Entry {
+        qsizetype at;
+        qsizetype size;
+        unsigned char type;
+    };
+    std::vector<Entry> entries;
+    FolderListing listing;
     errno = 0;
-    while (const dirent* entry = readdir(dir))
-        names.insert(QByteArray(entry->d_name), entry->d_type);
+    while (const dirent* entry = readdir(dir)) {
+        const qsizetype size = static_cast<qsizetype>(std::strlen(entry->d_name));
+        entries.push_back({listing.names.size(), size, entry->d_type});
+        listing.names.append(entry->d_name, size);
+    }
     const bool complete = errno == 0;
     closedir(dir);
     if (!complete)
         return std::nullopt;
-    return names;
+    // Views are taken once the names are all in place.
+    listing.types.reserve(static_cast<qsizetype>(entries.size()));
+    for (const Entry& entry : entries)
+        listing.types.insert(QByteArrayView(listing.names).sliced(entry.at, entry.size), entry.type);
+    return listing;
 }
 
 } // namespace Platform
