@@ -615,6 +615,7 @@ TEST_F(MainWindow, LongListsArePreviewedInTheBackgroundAndShowTheLatestValues)
         tree.AddFile(name);
         paths << tree.Path(name);
     }
+    tree.AddFile(QStringLiteral("bg_2_g00001.txt")); // not listed: the second row's new name is taken
     CRenameDlg::SetClock([] { return quint64(1000); });
     auto window = Open(paths);
     TypeAddText(*window, QStringLiteral("bg_"));
@@ -624,6 +625,13 @@ TEST_F(MainWindow, LongListsArePreviewedInTheBackgroundAndShowTheLatestValues)
         << Column(*window, 1).value(0).toStdString();
     EXPECT_EQ(window->ListPanel()->RowCount(), CListDlg::MaxRows);
     EXPECT_EQ(Column(*window, 1).value(999), QStringLiteral("bg_2_g00999.txt"));
+    // The worker found the clash too.
+    EXPECT_FALSE(window->ListPanel()->Model()->index(1, 1).data(Qt::DecorationRole).isNull());
+    EXPECT_EQ(window->ListPanel()->Model()->index(1, 1).data(Qt::ToolTipRole).toString(), QStringLiteral("Exists"));
+    EXPECT_TRUE(window->ListPanel()->Model()->index(0, 1).data(Qt::DecorationRole).isNull());
+    auto* count = window->ListPanel()->findChild<QLabel*>(QStringLiteral("clashCount"));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->text(), QStringLiteral("1 name would clash"));
 }
 
 TEST_F(MainWindow, ClosingWhileABackgroundPreviewRunsIsSafe)
