@@ -22,14 +22,7 @@ QStringList PreviewOnce(CCollectionSnapshot& snapshot, ScriptedInteraction& answ
     CTestExecute action(UppercasePart(), options);
     action.snapshot = &snapshot;
     action.SetInteraction(&answers);
-    DescriptorList list;
-    action.Preview(paths, list, true);
-    QStringList rows;
-    ForEachPreviewRow(list, true, true, [&rows](const PreviewRow& row) {
-        rows << row.name + u'>' + row.changeTo;
-        return true;
-    });
-    return rows;
+    return PreviewedRows(action, paths);
 }
 
 } // namespace

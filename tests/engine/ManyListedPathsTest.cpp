@@ -1,6 +1,5 @@
 #include "TestExecute.h"
 
-#include "engine/PreviewRows.h"
 #include "support/ScriptedInteraction.h"
 #include "support/TempTree.h"
 
@@ -30,13 +29,7 @@ TEST(ManyListedPaths, AreSeenAsEachPathWouldBe)
     CTestExecute action(UppercasePart(), options);
     ScriptedInteraction answers;
     action.SetInteraction(&answers);
-    DescriptorList list;
-    action.Preview(paths, list, true);
-    QStringList rows;
-    ForEachPreviewRow(list, true, true, [&rows](const PreviewRow& row) {
-        rows << row.name + u'>' + row.changeTo;
-        return true;
-    });
+    const QStringList rows = PreviewedRows(action, paths);
     // The folder is entered, the link is listed but never entered, the missing path is reported
     // (and stays in the list, as a path that cannot be looked at does).
     EXPECT_EQ(rows.size(), 300 + 4);

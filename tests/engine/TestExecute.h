@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/Execute.h"
+#include "engine/PreviewRows.h"
 
 #include <QHash>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -68,4 +70,17 @@ inline CTestExecute::Edit NumberInPassOrder()
 {
     auto counter = std::make_shared<int>(0);
     return [counter](CFileDescriptor& result) { result.SetPart(result.part + u'_' + QString::number(++*counter)); };
+}
+
+// "name>new name" for each row a preview of paths shows (details copied, as the window does).
+inline QStringList PreviewedRows(CExecute& action, const QStringList& paths)
+{
+    DescriptorList list;
+    action.Preview(paths, list, true);
+    QStringList rows;
+    ForEachPreviewRow(list, true, true, [&rows](const PreviewRow& row) {
+        rows << row.name + u'>' + row.changeTo;
+        return true;
+    });
+    return rows;
 }
