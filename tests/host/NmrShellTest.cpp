@@ -12,7 +12,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <csignal>
 #include <functional>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,6 +31,8 @@ class ShellRun {
 public:
     ShellRun() : environment(nmr.environment)
     {
+        // Nmr is started by nmr-shell and not waited for: the mark finds it again.
+        environment.insert(QStringLiteral("NMR_TEST_SHELL_RUN"), output.path());
         environment.remove(QStringLiteral("TMPDIR"));
         environment.remove(QStringLiteral("DISPLAY"));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -74,6 +78,19 @@ public:
         return text;
     }
 
+    // A droplet run restores the user's settings after its renames: its files must stay until it
+    // has ended. One still running after a minute is stopped.
+    ~ShellRun()
+    {
+        const QDeadlineTimer deadline(60000);
+        QList<pid_t> running;
+        while (!(running = MarkedProcesses()).isEmpty() && !deadline.hasExpired())
+            QThread::msleep(20);
+        for (const pid_t pid : running)
+            kill(pid, SIGKILL);
+        EXPECT_TRUE(running.isEmpty()) << "a program started by the test was still running";
+    }
+
     bool Eventually(const std::function<bool()>& condition)
     {
         const QDeadlineTimer deadline(60000);
@@ -86,6 +103,27 @@ public:
     }
 
     QString TempFolder() const { return nmr.TempFolder(); }
+
+    // The processes carrying this run's mark in their environment.
+    QList<pid_t> MarkedProcesses() const
+    {
+        const QByteArray mark = "NMR_TEST_SHELL_RUN=" + QFile::encodeName(output.path());
+        QList<pid_t> found;
+        for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            bool number = false;
+            const pid_t pid = static_cast<pid_t>(entry.toInt(&number));
+            QFile environ(QStringLiteral("/proc/%1/environ").arg(entry));
+            if (!number || pid == getpid() || !environ.open(QIODevice::ReadOnly))
+                continue;
+            if (environ.readAll().split('\0').contains(mark)) {
+                QFile state(QStringLiteral("/proc/%1/stat").arg(entry));
+                // A zombie has ended already; its parent has gone.
+                if (state.open(QIODevice::ReadOnly) && !state.readAll().contains(") Z "))
+                    found << pid;
+            }
+        }
+        return found;
+    }
 
     NmrProcess nmr; // the settings home and temporary folder of the test
     QProcessEnvironment environment;
@@ -115,8 +153,8 @@ void WritePrefixDroplet(const QString& path)
 
 TEST(NmrShell, MenuHandsTheSelectionToTheRenameWindow)
 {
+    TempTree tree; // outlives the programs the run starts on it
     ShellRun run;
-    TempTree tree;
     tree.AddFile(QStringLiteral("a b.txt"));
     tree.AddFile(QStringLiteral("-leading.txt"));
     tree.AddFile(QStringLiteral("sub/\"q\" $x `y`.txt"));
@@ -135,8 +173,8 @@ TEST(NmrShell, MenuHandsTheSelectionToTheRenameWindow)
 TEST(NmrShell, WithAScreenNoSelectedNameIsTakenForAQtOption)
 {
     // Fault: with a display, Qt's application object took -reverse from the selection.
+    TempTree tree; // outlives the programs the run starts on it
     ShellRun run;
-    TempTree tree;
     tree.AddFile(QStringLiteral("-reverse"));
     tree.AddFile(QStringLiteral("b.txt"));
     run.environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":0")); // drawn offscreen all the same
@@ -149,8 +187,8 @@ TEST(NmrShell, WithAScreenNoSelectedNameIsTakenForAQtOption)
 
 TEST(NmrShell, DropOnADropletRenamesTheFilesOnDisk)
 {
+    TempTree tree; // outlives the programs the run starts on it
     ShellRun run;
-    TempTree tree;
     tree.AddFile(QStringLiteral("one.jpg"));
     tree.AddFile(QStringLiteral("two words.jpg"));
     tree.AddFile(QStringLiteral("left.jpg"));
@@ -165,8 +203,8 @@ TEST(NmrShell, DropOnADropletRenamesTheFilesOnDisk)
 TEST(NmrShell, DropOfNothingOpensTheDropletForEditing)
 {
     // A launcher started without files (a double click) edits its droplet.
+    TempTree tree; // outlives the programs the run starts on it
     ShellRun run;
-    TempTree tree;
     WritePrefixDroplet(tree.Path(QStringLiteral("photos.dpt")));
     run.environment.insert(QStringLiteral("NMR_HOST_PRINT_CALL"), QStringLiteral("1"));
     const ShellOutcome outcome = run.Shell({"drop", "photos.dpt"}, tree.Root());
@@ -177,8 +215,8 @@ TEST(NmrShell, DropOfNothingOpensTheDropletForEditing)
 
 TEST(NmrShell, RefusalsAndFailuresAreReportedAndStartNothing)
 {
+    TempTree tree; // outlives the programs the run starts on it
     ShellRun run;
-    TempTree tree;
     tree.AddFile(QStringLiteral("a.txt"));
     WritePrefixDroplet(tree.Path(QStringLiteral("photos.dpt")));
     const QString longDroplet = tree.Root() + "/" + QString(260, 'd') + ".dpt";
@@ -211,8 +249,8 @@ TEST(NmrShell, RefusalsAndFailuresAreReportedAndStartNothing)
 
 TEST(NmrShell, LauncherTakesDropsForTheDropletThroughTheDesktop)
 {
+    TempTree tree; // outlives the programs the run starts on it
     ShellRun run;
-    TempTree tree;
     tree.AddFile(QStringLiteral("x y.txt"));
     tree.AddFile(QStringLiteral("-z.txt"));
     // Every character the launcher's Exec line reserves, in the droplet's name.
