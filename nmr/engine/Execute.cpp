@@ -74,10 +74,8 @@ void CExecute::Preview(const QStringList& paths, DescriptorList& list, bool deta
     copyDetails = details ? 1 : 0;
     if (!list.empty())
         RunList(list);
-    else if (snapshot && snapshot->Reuse(SnapshotKey(paths), list)) {
-        collectedListings.clear();
+    else if (snapshot && snapshot->Reuse(SnapshotKey(paths), list))
         RunCollected(list, QString());
-    }
     else
         CollectAndRun(paths, list, QString());
     previewMode = 0;
@@ -97,7 +95,6 @@ void CExecute::CollectAndRun(const QStringList& paths, DescriptorList& list, con
     const timespec started = CCollectionSnapshot::Now();
     CItemCollector collector(renameKind, processFiles, processSubfolders, stopped, renameAll, Interaction());
     collector.Collect(paths, list);
-    collectedListings = previewMode ? collector.TakeListings() : Platform::FolderListings();
     if (previewMode && snapshot) {
         if (collector.Clean() && !stopped)
             snapshot->Store(SnapshotKey(paths), list, started);

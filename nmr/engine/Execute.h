@@ -4,7 +4,6 @@
 #include "engine/FileDescriptor.h"
 #include "engine/RenameInteraction.h"
 #include "platform/FolderHandles.h"
-#include "platform/FolderListing.h"
 #include "platform/MoveFile.h"
 #include "platform/Random.h"
 
@@ -43,8 +42,6 @@ public:
 
     // Stores proposed names in newName; collects into list when it is empty. Never moves anything.
     void Preview(const QStringList& paths, DescriptorList& list, bool copyDetails);
-    // The folders the last preview's collection listed, for what else the preview asks of them.
-    const Platform::FolderListings& CollectedListings() const { return collectedListings; }
     // Collects and renames the items, or with a list file only writes their paths to it.
     void Execute(const QStringList& paths, const QString& listFile = QString());
     void RunList(DescriptorList& list, const QString& listFile = QString());
@@ -85,7 +82,6 @@ protected:
     bool PassesFilter(const CFileDescriptor& item) const;
 
 private:
-    Platform::FolderListings collectedListings;
     // Items owned elsewhere (the list, or a folder's children), in the order of a pass.
     using ItemRefs = std::vector<CFileDescriptor*>;
     enum class Confirmation { Rename, Drop, StopPass };

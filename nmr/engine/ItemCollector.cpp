@@ -31,6 +31,7 @@ void CItemCollector::Collect(const QStringList& paths, DescriptorList& list)
         }
     }
     RefreshAll(list, first, read);
+    listings.clear();
 }
 
 // Many paths in one folder (a selection from a file manager): the folder is listed once instead
@@ -56,11 +57,11 @@ Platform::Attributes CItemCollector::ReadTopLevel(CFileDescriptor& item)
     item.rawName = Platform::EncodeName(item.name);
     const auto listing = listings.constFind(item.folder);
     if (listing != listings.constEnd() && listing.value()) {
-        const int type = listing.value()->Type(item.rawName);
+        const auto entry = listing.value()->constFind(item.rawName);
         Platform::Attributes attributes;
-        if (type < 0)
+        if (entry == listing.value()->constEnd())
             return {false, false, false, ENOENT};
-        if (Platform::AttributesFromEntryType(static_cast<unsigned char>(type), attributes))
+        if (Platform::AttributesFromEntryType(entry.value(), attributes))
             return attributes;
     }
     return Platform::ReadAttributesIn(folders, item.folder, item.name, item.rawName);

@@ -23,8 +23,6 @@ public:
     // Nothing was reported and no link was met: the collection stands for the disk as long as
     // its folders do not change.
     bool Clean() const { return !reported && !sawLink; }
-    // The folders listed once for the many listed paths in them.
-    Platform::FolderListings TakeListings() { return std::move(listings); }
 
 private:
     void ListSharedFolders(const QStringList& paths);
@@ -46,7 +44,7 @@ private:
     RenameInteraction& interaction;
     Platform::FolderHandles folders;
     // Folders listed once for the many paths of a collection that lie in them.
-    Platform::FolderListings listings;
+    QHash<QString, std::optional<Platform::FolderListing>> listings;
     bool reported = false;
     bool sawLink = false;
 };

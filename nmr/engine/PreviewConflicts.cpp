@@ -31,25 +31,22 @@ bool ExistsOnDisk(Platform::FolderHandles& folders, const CFileDescriptor& item)
 
 // Which of the items' new names exist on disk: from one listing of a folder that many of them
 // are in, else looked up one by one relative to their folders.
-std::vector<char> ExistingNames(const std::vector<const CFileDescriptor*>& items, const Platform::FolderListings& listed)
+std::vector<char> ExistingNames(const std::vector<const CFileDescriptor*>& items)
 {
     QHash<QString, int> perFolder;
     for (const CFileDescriptor* item : items)
         ++perFolder[item->folder];
-    Platform::FolderListings listings;
-    for (auto it = perFolder.cbegin(); it != perFolder.cend(); ++it) {
-        if (it.value() < Platform::kListingPaysFrom)
-            continue;
-        const auto known = listed.constFind(it.key());
-        listings.insert(it.key(), known != listed.constEnd() ? known.value() : Platform::ExactFolderListing(it.key()));
-    }
+    QHash<QString, std::optional<Platform::FolderListing>> listings;
+    for (auto it = perFolder.cbegin(); it != perFolder.cend(); ++it)
+        if (it.value() >= Platform::kListingPaysFrom)
+            listings.insert(it.key(), Platform::ExactFolderListing(it.key()));
 
     std::vector<char> exists(items.size(), 0);
     std::vector<std::size_t> lookups;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const auto listing = listings.constFind(items[i]->folder);
         if (listing != listings.constEnd() && listing.value())
-            exists[i] = listing.value()->Type(Platform::EncodeName(items[i]->newName)) >= 0 ? 1 : 0;
+            exists[i] = listing.value()->contains(Platform::EncodeName(items[i]->newName)) ? 1 : 0;
         else
             lookups.push_back(i);
     }
@@ -71,8 +68,7 @@ std::vector<char> ExistingNames(const std::vector<const CFileDescriptor*>& items
 
 } // namespace
 
-PreviewConflicts FindPreviewConflicts(const DescriptorList& list, bool showFiles, bool showFolders,
-                                      const Platform::FolderListings& listed)
+PreviewConflicts FindPreviewConflicts(const DescriptorList& list, bool showFiles, bool showFolders)
 {
     std::vector<const CFileDescriptor*> renamed;
     ForEachPreviewRow(list, showFiles, showFolders, [&renamed](const PreviewRow& row) {
@@ -108,7 +104,7 @@ PreviewConflicts FindPreviewConflicts(const DescriptorList& list, bool showFiles
             onDisk.push_back(item);
         targets.insert(target, item);
     }
-    const std::vector<char> exists = ExistingNames(onDisk, listed);
+    const std::vector<char> exists = ExistingNames(onDisk);
     for (std::size_t i = 0; i < onDisk.size(); ++i)
         if (exists[i])
             conflicts.insert(onDisk[i], QStringLiteral("Exists"));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/FileDescriptor.h"
-#include "platform/FolderListing.h"
 
 #include <QHash>
 #include <QString>
@@ -13,6 +12,4 @@
 // free their names, so chains and swaps are no conflict.
 using PreviewConflicts = QHash<const CFileDescriptor*, QString>;
 
-// listed: folders already listed while collecting (CExecute::CollectedListings), not read again.
-PreviewConflicts FindPreviewConflicts(const DescriptorList& list, bool showFiles, bool showFolders,
-                                      const Platform::FolderListings& listed = {});
+PreviewConflicts FindPreviewConflicts(const DescriptorList& list, bool showFiles, bool showFolders);

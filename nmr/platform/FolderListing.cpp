@@ -12,7 +12,6 @@
 #include <sys/ioctl.h>
 #include <sys/vfs.h>
 #include <unistd.h>
-#include <vector>
 
 namespace Platform {
 
@@ -58,28 +57,15 @@ std::optional<FolderListing> ExactFolderListing(const QString& folder)
         close(fd);
         return std::nullopt;
     }
-    struct Entry {
-        qsizetype at;
-        qsizetype size;
-        unsigned char type;
-    };
-    std::vector<Entry> entries;
-    FolderListing listing;
+    FolderListing names;
     errno = 0;
-    while (const dirent* entry = readdir(dir)) {
-        const qsizetype size = static_cast<qsizetype>(std::strlen(entry->d_name));
-        entries.push_back({listing.names.size(), size, entry->d_type});
-        listing.names.append(entry->d_name, size);
-    }
+    while (const dirent* entry = readdir(dir))
+        names.insert(QByteArray(entry->d_name), entry->d_type);
     const bool complete = errno == 0;
     closedir(dir);
     if (!complete)
         return std::nullopt;
-    // Views are taken once the names are all in place.
-    listing.types.reserve(static_cast<qsizetype>(entries.size()));
-    for (const Entry& entry : entries)
-        listing.types.insert(QByteArrayView(listing.names).sliced(entry.at, entry.size), entry.type);
-    return listing;
+    return names;
 }
 
 } // namespace Platform

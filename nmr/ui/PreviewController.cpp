@@ -52,7 +52,7 @@ void PreviewController::Preview(std::unique_ptr<CExecute> action, const QStringL
     DescriptorList list;
     action->Preview(paths, list, true);
     shownAction = std::move(action);
-    showRows(list, FindPreviewConflicts(list, shown.files, shown.folders, shownAction->CollectedListings()));
+    showRows(list, FindPreviewConflicts(list, shown.files, shown.folders));
 }
 
 // Collecting a long list reads every item's status from disk.
@@ -74,7 +74,7 @@ void PreviewController::StartWorker(std::unique_ptr<CExecute> action, const QStr
             job->settings = &root;
             job->Preview(paths, workerList, true);
             job->settings = own;
-            workerConflicts = FindPreviewConflicts(workerList, rows.files, rows.folders, job->CollectedListings());
+            workerConflicts = FindPreviewConflicts(workerList, rows.files, rows.folders);
         }
         workerDone = true;
         QMetaObject::invokeMethod(this, &PreviewController::FinishWorker, Qt::QueuedConnection);
