@@ -2,6 +2,7 @@
 // rounds each, alternating; prints the median wall-clock and processor times and the share the
 // journal adds. On a busy machine the processor time is the steadier of the two. BENCH_STATE names
 // the folder the journals go to (default: the temporary folder).
+#include "BenchTiming.h"
 #include "engine/Execute.h"
 
 #include <QCoreApplication>
@@ -39,11 +40,6 @@ double ProcessorMs()
     return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 } // namespace
 

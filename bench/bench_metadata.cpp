@@ -1,6 +1,7 @@
 // The picture-date sort (order 8) of 1,000 small JPEGs through the metadata bridge, against one
 // `exiftool -fast -G -t -m` batch run over the same files (three rounds on fresh files, medians);
 // then the first preview of "Add Tags to beginning" on 1,000 other JPEGs. Usage: bench_metadata [files [children]]
+#include "BenchTiming.h"
 #include "actions/framework/Catalogue.h"
 #include "actions/framework/RenameDlg.h"
 #include "engine/Execute.h"
@@ -26,12 +27,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 
-double MillisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 QByteArray SmallJpeg()
 {
@@ -99,11 +95,6 @@ double TimeBatchRun(const QStringList& paths)
 
 } // namespace
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 int main(int argc, char** argv)
 {

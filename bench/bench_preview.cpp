@@ -3,6 +3,7 @@
 // the refresh that follows. Items are real empty files in a temporary folder.
 //
 // bench_preview [count...]   (default: 10000 100000)
+#include "BenchTiming.h"
 #include "actions/framework/RenameDlg.h"
 #include "engine/Execute.h"
 #include "support/ScriptedInteraction.h"
@@ -25,12 +26,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 
-double MillisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 QStringList CreateFiles(const QString& folder, int count)
 {
@@ -46,11 +42,6 @@ QStringList CreateFiles(const QString& folder, int count)
     return paths;
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 void Measure(int count)
 {

@@ -1,5 +1,6 @@
 // Times SortItems on large lists: order 0 (number keys, no disk) and order 4 (one status read per
 // item on real files), with a sort that reads the status inside every comparison for reference.
+#include "BenchTiming.h"
 #include "engine/SortOrders.h"
 #include "platform/FileTimes.h"
 #include "platform/Random.h"
@@ -18,12 +19,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 
-double MillisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 QString RandomName(std::mt19937& random, int i)
 {

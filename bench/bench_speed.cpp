@@ -7,6 +7,7 @@
 // Files live in /dev/shm (tmpfs) when it is there, else in the temporary folder.
 //
 // bench_speed [--rounds N] [--files N] [--window-items N,N...] [--no-window] [--no-cli]
+#include "BenchTiming.h"
 #include "actions/framework/RenameDlg.h"
 #include "actions/text/AddAtBeginningExecute.h"
 #include "engine/Execute.h"
@@ -39,21 +40,8 @@ extern char** environ;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 
-double MillisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
-double Median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 QString WorkRoot()
 {
