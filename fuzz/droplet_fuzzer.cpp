@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <memory>
+#include <sqlite3.h>
 #include <vector>
 
 namespace {
@@ -78,6 +79,22 @@ struct Scratch {
 };
 
 } // namespace
+
+// Every value written commits a transaction of its own. In the in-memory trees the rollback journal
+// of each one is taken from malloc and given back, which under AddressSanitizer costs far more than
+// the parsing; a tree the fuzzer throws away needs no journal. Nor memory statistics, whose lock is
+// taken on every allocation.
+int WithoutJournal(sqlite3* db, char**, const sqlite3_api_routines*)
+{
+    return sqlite3_exec(db, "PRAGMA journal_mode = OFF", nullptr, nullptr, nullptr);
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(WithoutJournal));
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -34,7 +34,9 @@ const char* const kSetup =
     "  type INTEGER NOT NULL,"
     "  int_value INTEGER,"
     "  text_value TEXT,"
-    "  UNIQUE(key_id, name));";
+    "  UNIQUE(key_id, name));"
+    // A key's values are read in creation order: without this index each read sorts them.
+    "CREATE INDEX IF NOT EXISTS entries_in_order ON entries(key_id, seq);";
 
 // An overwrite updates the row in place, so the value keeps its creation order; writing what is
 // already stored changes no row, and the commit then writes nothing to the file.
