@@ -1,17 +1,16 @@
 #pragma once
 
 #include "engine/FileDescriptor.h"
+#include "engine/FolderStamp.h"
 
 #include <QStringList>
-#include <ctime>
 #include <vector>
 
 // A preview's collection kept for the next preview of the same paths with the same choices, so
 // that typing in a panel does not read every item again. It is reused only while every folder it
-// was read from is unchanged on disk: the same folder at the same path with the same change and
-// modification times. A folder changed shortly before (or while) the collection was made is not
-// trusted, since a later change could fall within the same tick of its clock; such a collection
-// is not kept, nor one that reported a problem or met a link (whose target may change unseen).
+// was read from is unchanged on disk (FolderStamp). A folder changed shortly before (or while) the
+// collection was made is not trusted; such a collection is not kept, nor one that reported a
+// problem or met a link (whose target may change unseen).
 class CCollectionSnapshot {
 public:
     struct Key {
@@ -22,8 +21,6 @@ public:
         bool operator==(const Key& other) const = default;
     };
 
-    // The real time at which a collection starts; its folders must have settled before it.
-    static timespec Now();
     // Keeps a copy of collected (made for key, begun at started) when all its folders allow it.
     void Store(const Key& key, const DescriptorList& collected, timespec started);
     // A copy of the kept collection into list when it was made for key and nothing changed.
@@ -33,13 +30,8 @@ public:
 private:
     struct FolderState {
         QString path;
-        quint64 device = 0;
-        quint64 inode = 0;
-        timespec changed{};
-        timespec modified{};
-        bool operator==(const FolderState& other) const;
+        FolderStamp stamp;
     };
-    static bool ReadState(const QString& path, FolderState& state);
 
     Key key;
     DescriptorList items;

@@ -1,6 +1,7 @@
 #include "platform/FolderListing.h"
 
 #include "platform/FileNames.h"
+#include "platform/FileSystemKind.h"
 
 #include <QFile>
 #include <cerrno>
@@ -8,9 +9,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
-#include <linux/magic.h>
 #include <sys/ioctl.h>
-#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace Platform {
@@ -21,19 +20,8 @@ constexpr unsigned long kCaseFoldFlag = 0x40000000; // FS_CASEFOLD_FL, missing f
 
 bool ComparesBytes(int folderFd)
 {
-    struct statfs system {};
-    if (fstatfs(folderFd, &system) != 0)
+    if (!OnKnownLocalFileSystem(folderFd))
         return false;
-    switch (static_cast<unsigned long>(system.f_type)) {
-    case EXT4_SUPER_MAGIC: // ext2 and ext3 too
-    case BTRFS_SUPER_MAGIC:
-    case XFS_SUPER_MAGIC:
-    case TMPFS_MAGIC:
-    case F2FS_SUPER_MAGIC:
-        break;
-    default:
-        return false;
-    }
     long flags = 0;
     if (ioctl(folderFd, FS_IOC_GETFLAGS, &flags) != 0)
         return errno == ENOTTY || errno == EINVAL; // no flags at all: no case folding either

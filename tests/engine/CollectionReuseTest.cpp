@@ -2,6 +2,7 @@
 
 #include "engine/CollectionSnapshot.h"
 #include "engine/PreviewRows.h"
+#include "platform/FileSystemKind.h"
 #include "support/ScriptedInteraction.h"
 #include "support/TempTree.h"
 
@@ -60,4 +61,32 @@ TEST(CollectionReuse, FileAddedOrRemovedBetweenPreviewsIsSeen)
     EXPECT_EQ(answers.Questions()[0].path, tree.Path("removed/gone.txt"));
     EXPECT_EQ(answers.Questions()[0].code, ENOENT);
     EXPECT_EQ(answers.Questions()[0].title, "Cannot access");
+}
+
+// On the local file systems whose clocks are known, a folder is trusted a moment after its last
+// change: a user who renames files just copied types into a list that is not read again each time.
+TEST(CollectionReuse, KeptSoonAfterTheFolderSettledOnAKnownLocalFileSystem)
+{
+    TempTree tree;
+    if (!Platform::OnKnownLocalFileSystem(tree.Root()))
+        GTEST_SKIP() << "the temporary folder is not on ext4, btrfs, xfs, tmpfs or f2fs";
+    tree.AddFile("folder/a.txt");
+    DescriptorList collected;
+    collected.push_back(std::make_unique<CFileDescriptor>(tree.Path("folder"), QStringLiteral("a.txt"), NameOnly));
+    const CCollectionSnapshot::Key key{{tree.Path("folder/a.txt")}};
+    CCollectionSnapshot snapshot;
+    DescriptorList reused;
+
+    snapshot.Store(key, collected, FolderStamp::Now());
+    EXPECT_FALSE(snapshot.Reuse(key, reused)) << "a folder changed this very moment is not trusted";
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    snapshot.Store(key, collected, FolderStamp::Now());
+    ASSERT_TRUE(snapshot.Reuse(key, reused));
+    ASSERT_EQ(reused.size(), 1u);
+    EXPECT_EQ(reused[0]->fullPath, tree.Path("folder/a.txt"));
+
+    tree.AddFile("folder/b.txt");
+    reused.clear();
+    EXPECT_FALSE(snapshot.Reuse(key, reused));
 }
