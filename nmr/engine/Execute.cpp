@@ -92,8 +92,8 @@ void CExecute::Execute(const QStringList& paths, const QString& listFile)
 
 void CExecute::CollectAndRun(const QStringList& paths, DescriptorList& list, const QString& listFile)
 {
-    const timespec started = CCollectionSnapshot::Now();
-    CItemCollector collector(renameKind, processFiles, processSubfolders, stopped, renameAll, Interaction());
+    const timespec started = FolderStamp::Now();
+    CItemCollector collector(renameKind, processFiles, processSubfolders, stopped, renameAll, Interaction(), listings);
     collector.Collect(paths, list);
     if (previewMode && snapshot) {
         if (collector.Clean() && !stopped)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/CollectionSnapshot.h"
+#include "engine/FolderListingCache.h"
 #include "engine/FileDescriptor.h"
 #include "engine/RenameInteraction.h"
 #include "platform/FolderHandles.h"
@@ -69,6 +70,8 @@ public:
     // Where a preview keeps its collection for the next preview of the same paths, and reuses it
     // while its folders are unchanged; none by default. Must outlive the previews.
     CCollectionSnapshot* snapshot = nullptr;
+    // Where previews keep the folder listings they read, likewise; none by default.
+    FolderListingCache* listings = nullptr;
     // Whether a run writes an undo journal before it moves anything.
     bool journalled = true;
     // Told the number of items computed so far, after each one (progress of long runs).

@@ -1,15 +1,14 @@
 #include "engine/ItemCollector.h"
 
 #include "platform/FileNames.h"
-#include "platform/FolderListing.h"
 #include "platform/FolderReader.h"
 
 #include <cerrno>
 
 CItemCollector::CItemCollector(int kind, bool files, bool subfolders, int& stoppedFlag,
-                               int& renameAllFlag, RenameInteraction& questions)
+                               int& renameAllFlag, RenameInteraction& questions, FolderListingCache* listingCache)
     : renameKind(kind), processFiles(files), processSubfolders(subfolders), stopped(stoppedFlag),
-      renameAll(renameAllFlag), interaction(questions)
+      renameAll(renameAllFlag), interaction(questions), listingCache(listingCache)
 {
 }
 
@@ -44,9 +43,11 @@ void CItemCollector::ListSharedFolders(const QStringList& paths)
     QHash<QStringView, int> perFolder;
     for (const QString& path : paths)
         ++perFolder[QStringView(path).left(std::max<qsizetype>(path.lastIndexOf(u'/'), 0))];
+    FolderListingCache once;
+    FolderListingCache& cache = listingCache ? *listingCache : once;
     for (auto it = perFolder.cbegin(); it != perFolder.cend(); ++it)
         if (it.value() >= Platform::kListingPaysFrom)
-            listings.insert(it.key().toString(), Platform::ExactFolderListing(it.key().toString()));
+            listings.insert(it.key().toString(), cache.Listing(it.key().toString()));
 }
 
 // Entries of one folder are read relative to it: its path is resolved once, not once per item.
@@ -56,10 +57,10 @@ Platform::Attributes CItemCollector::ReadTopLevel(CFileDescriptor& item)
         return Platform::ReadAttributes(item.fullPath);
     item.rawName = Platform::EncodeName(item.name);
     const auto listing = listings.constFind(item.folder);
-    if (listing != listings.constEnd() && listing.value()) {
-        const auto entry = listing.value()->constFind(item.rawName);
+    if (listing != listings.constEnd() && *listing) {
+        const auto entry = (*listing)->constFind(item.rawName);
         Platform::Attributes attributes;
-        if (entry == listing.value()->constEnd())
+        if (entry == (*listing)->constEnd())
             return {false, false, false, ENOENT};
         if (Platform::AttributesFromEntryType(entry.value(), attributes))
             return attributes;

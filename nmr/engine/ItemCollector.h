@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/FileDescriptor.h"
+#include "engine/FolderListingCache.h"
 #include "engine/RenameInteraction.h"
 #include "platform/Attributes.h"
 #include "platform/FolderHandles.h"
-#include "platform/FolderListing.h"
 
 #include <QStringList>
-#include <optional>
+#include <memory>
 #include <vector>
 
 // Builds the descriptors of a run from the user's paths, with the contents of folders when asked.
@@ -15,8 +15,9 @@
 // report sets stopped and ends collecting.
 class CItemCollector {
 public:
+    // listingCache, where given, lends and keeps the folder listings.
     CItemCollector(int renameKind, bool processFiles, bool processSubfolders, int& stopped,
-                   int& renameAll, RenameInteraction& interaction);
+                   int& renameAll, RenameInteraction& interaction, FolderListingCache* listingCache = nullptr);
     ~CItemCollector();
 
     void Collect(const QStringList& paths, DescriptorList& list);
@@ -44,7 +45,8 @@ private:
     RenameInteraction& interaction;
     Platform::FolderHandles folders;
     // Folders listed once for the many paths of a collection that lie in them.
-    QHash<QString, std::optional<Platform::FolderListing>> listings;
+    QHash<QString, std::shared_ptr<const Platform::FolderListing>> listings;
+    FolderListingCache* listingCache;
     bool reported = false;
     bool sawLink = false;
 };

@@ -3,12 +3,10 @@
 #include "engine/PreviewRows.h"
 #include "platform/FileNames.h"
 #include "platform/FolderHandles.h"
-#include "platform/FolderListing.h"
 #include "platform/MoveFile.h"
 
 #include <QSet>
 #include <climits>
-#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
@@ -20,40 +18,50 @@ namespace {
 // 100,000 items would otherwise wait on 100,000 lookups in a row).
 constexpr std::size_t kSharedLookups = 4096;
 
-bool ExistsOnDisk(Platform::FolderHandles& folders, const CFileDescriptor& item)
+// A new name to look for on disk, with its bytes there.
+struct Wanted {
+    const CFileDescriptor* item;
+    QByteArray encodedName;
+};
+
+bool ExistsOnDisk(Platform::FolderHandles& folders, const Wanted& wanted)
 {
     struct stat status;
-    const int folderFd = folders.Open(item.folder);
+    const int folderFd = folders.Open(wanted.item->folder);
     if (folderFd < 0)
-        return lstat(Platform::EncodeName(item.folder + u'/' + item.newName).constData(), &status) == 0;
-    return fstatat(folderFd, Platform::EncodeName(item.newName).constData(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+        return lstat(Platform::EncodeName(wanted.item->folder + u'/' + wanted.item->newName).constData(), &status) == 0;
+    return fstatat(folderFd, wanted.encodedName.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-// Which of the items' new names exist on disk: from one listing of a folder that many of them
-// are in, else looked up one by one relative to their folders.
-std::vector<char> ExistingNames(const std::vector<const CFileDescriptor*>& items)
+// Which of the new names exist on disk: from one listing of a folder that many of them are in,
+// else looked up one by one relative to their folders.
+std::vector<char> ExistingNames(const std::vector<Wanted>& items, FolderListingCache& cache)
 {
     QHash<QString, int> perFolder;
-    for (const CFileDescriptor* item : items)
-        ++perFolder[item->folder];
-    QHash<QString, std::optional<Platform::FolderListing>> listings;
+    for (const Wanted& wanted : items)
+        ++perFolder[wanted.item->folder];
+    QHash<QString, std::shared_ptr<const Platform::FolderListing>> listings;
+    QSet<QString> listed;
     for (auto it = perFolder.cbegin(); it != perFolder.cend(); ++it)
-        if (it.value() >= Platform::kListingPaysFrom)
-            listings.insert(it.key(), Platform::ExactFolderListing(it.key()));
+        if (it.value() >= Platform::kListingPaysFrom) {
+            listings.insert(it.key(), cache.Listing(it.key()));
+            listed.insert(it.key());
+        }
+    cache.KeepOnly(listed);
 
     std::vector<char> exists(items.size(), 0);
     std::vector<std::size_t> lookups;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const auto listing = listings.constFind(items[i]->folder);
-        if (listing != listings.constEnd() && listing.value())
-            exists[i] = listing.value()->contains(Platform::EncodeName(items[i]->newName)) ? 1 : 0;
+        const auto listing = listings.constFind(items[i].item->folder);
+        if (listing != listings.constEnd() && *listing)
+            exists[i] = (*listing)->contains(items[i].encodedName) ? 1 : 0;
         else
             lookups.push_back(i);
     }
     auto lookUp = [&](std::size_t from, std::size_t to) {
         Platform::FolderHandles folders;
         for (std::size_t k = from; k < to; ++k)
-            exists[lookups[k]] = ExistsOnDisk(folders, *items[lookups[k]]) ? 1 : 0;
+            exists[lookups[k]] = ExistsOnDisk(folders, items[lookups[k]]) ? 1 : 0;
     };
     if (lookups.size() < kSharedLookups) {
         lookUp(0, lookups.size());
@@ -68,7 +76,8 @@ std::vector<char> ExistingNames(const std::vector<const CFileDescriptor*>& items
 
 } // namespace
 
-PreviewConflicts FindPreviewConflicts(const DescriptorList& list, bool showFiles, bool showFolders)
+PreviewConflicts FindPreviewConflicts(const DescriptorList& list, bool showFiles, bool showFolders,
+                                      FolderListingCache* listings)
 {
     std::vector<const CFileDescriptor*> renamed;
     ForEachPreviewRow(list, showFiles, showFolders, [&renamed](const PreviewRow& row) {
@@ -76,37 +85,41 @@ PreviewConflicts FindPreviewConflicts(const DescriptorList& list, bool showFiles
             renamed.push_back(row.item);
         return true;
     });
-    QSet<QString> leaving;
-    leaving.reserve(static_cast<qsizetype>(renamed.size()));
+    // Names are compared within their folder: no path is built for each item.
+    struct FolderNames {
+        QSet<QStringView> leaving;
+        QHash<QStringView, const CFileDescriptor*> targets;
+    };
+    QHash<QStringView, FolderNames> perFolder;
     for (const CFileDescriptor* item : renamed)
-        leaving.insert(item->fullPath);
+        perFolder[item->folder].leaving.insert(item->name);
 
     PreviewConflicts conflicts;
-    QHash<QString, const CFileDescriptor*> targets;
-    targets.reserve(static_cast<qsizetype>(renamed.size()));
-    std::vector<const CFileDescriptor*> onDisk; // new names only the disk can tell about
+    std::vector<Wanted> onDisk; // new names only the disk can tell about
     for (const CFileDescriptor* item : renamed) {
         if (Platform::ComponentError(item->newName) != 0) {
             conflicts.insert(item, QStringLiteral("Illegal name"));
             continue;
         }
-        if (Platform::EncodeName(item->newName).size() > NAME_MAX) {
+        QByteArray encodedName = Platform::EncodeName(item->newName);
+        if (encodedName.size() > NAME_MAX) {
             conflicts.insert(item, QStringLiteral("Too long"));
             continue;
         }
-        const QString target = item->folder + u'/' + item->newName;
-        const auto first = targets.constFind(target);
-        if (first != targets.constEnd()) {
+        FolderNames& names = perFolder[item->folder];
+        const auto first = names.targets.constFind(item->newName);
+        if (first != names.targets.constEnd()) {
             conflicts.insert(item, QStringLiteral("Same new name as ") + first.value()->name);
             continue;
         }
-        if (!leaving.contains(target))
-            onDisk.push_back(item);
-        targets.insert(target, item);
+        if (!names.leaving.contains(item->newName))
+            onDisk.push_back({item, std::move(encodedName)});
+        names.targets.insert(item->newName, item);
     }
-    const std::vector<char> exists = ExistingNames(onDisk);
+    FolderListingCache once;
+    const std::vector<char> exists = ExistingNames(onDisk, listings ? *listings : once);
     for (std::size_t i = 0; i < onDisk.size(); ++i)
         if (exists[i])
-            conflicts.insert(onDisk[i], QStringLiteral("Exists"));
+            conflicts.insert(onDisk[i].item, QStringLiteral("Exists"));
     return conflicts;
 }

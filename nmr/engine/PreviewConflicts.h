@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/FileDescriptor.h"
+#include "engine/FolderListingCache.h"
 
 #include <QHash>
 #include <QString>
@@ -12,4 +13,6 @@
 // free their names, so chains and swaps are no conflict.
 using PreviewConflicts = QHash<const CFileDescriptor*, QString>;
 
-PreviewConflicts FindPreviewConflicts(const DescriptorList& list, bool showFiles, bool showFolders);
+// listings, where given, keeps the folder listings looked in for the next call.
+PreviewConflicts FindPreviewConflicts(const DescriptorList& list, bool showFiles, bool showFolders,
+                                      FolderListingCache* listings = nullptr);

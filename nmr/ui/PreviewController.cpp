@@ -33,18 +33,19 @@ void PreviewController::Refresh(const CurrentAction& action, const QStringList& 
         else if (list.empty())
             BuildPlainList(paths, list);
         if (!list.empty())
-            showRows(list, FindPreviewConflicts(list, shown.files, shown.folders));
+            showRows(list, FindPreviewConflicts(list, shown.files, shown.folders, &listings));
     } else if (std::unique_ptr<CExecute> built = action.Build()) {
         Preview(std::move(built), paths);
     } else {
         BuildPlainList(paths, list);
-        showRows(list, FindPreviewConflicts(list, shown.files, shown.folders));
+        showRows(list, FindPreviewConflicts(list, shown.files, shown.folders, &listings));
     }
 }
 
 void PreviewController::Preview(std::unique_ptr<CExecute> action, const QStringList& paths)
 {
     action->snapshot = &snapshot;
+    action->listings = &listings;
     if (paths.size() >= BackgroundItems) {
         StartWorker(std::move(action), paths);
         return;
@@ -52,7 +53,7 @@ void PreviewController::Preview(std::unique_ptr<CExecute> action, const QStringL
     DescriptorList list;
     action->Preview(paths, list, true);
     shownAction = std::move(action);
-    showRows(list, FindPreviewConflicts(list, shown.files, shown.folders));
+    showRows(list, FindPreviewConflicts(list, shown.files, shown.folders, &listings));
 }
 
 // Collecting a long list reads every item's status from disk.
@@ -74,7 +75,7 @@ void PreviewController::StartWorker(std::unique_ptr<CExecute> action, const QStr
             job->settings = &root;
             job->Preview(paths, workerList, true);
             job->settings = own;
-            workerConflicts = FindPreviewConflicts(workerList, rows.files, rows.folders);
+            workerConflicts = FindPreviewConflicts(workerList, rows.files, rows.folders, &listings);
         }
         workerDone = true;
         QMetaObject::invokeMethod(this, &PreviewController::FinishWorker, Qt::QueuedConnection);

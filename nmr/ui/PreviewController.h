@@ -68,6 +68,8 @@ private:
     std::unique_ptr<CExecute> shownAction;
     // The last preview's collection, for the next keystroke while its folders stay unchanged.
     CCollectionSnapshot snapshot;
+    // The folder listings its conflict marks looked in, likewise; used by one thread at a time.
+    FolderListingCache listings;
 
     std::thread worker;
     std::unique_ptr<CExecute> workerAction;

@@ -6,7 +6,11 @@
 #include "support/TempTree.h"
 #include "support/TreePaths.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 TEST(PreviewConflicts, MarksWhatTheRunWouldMeetAndNothingElse)
 {
@@ -79,4 +83,34 @@ TEST(PreviewConflicts, LongListsAreLookedUpByListingOrByName)
     marks.sort();
     EXPECT_EQ(marks, (QStringList{"a/f0010.txt Exists", "b/f2490.txt Exists", "c00/f0005.txt Exists",
                                   "c19/f0200.txt Exists"}));
+}
+
+// A listing kept from the previous preview (typing) must never hide a name that appeared on disk
+// since, nor mark one that went.
+TEST(PreviewConflicts, KeptListingsFollowTheDisk)
+{
+    TempTree tree;
+    QStringList relative;
+    for (int i = 0; i < 300; ++i)
+        relative << QStringLiteral("many/f%1.txt").arg(i, 4, 10, QLatin1Char('0'));
+    for (const QString& path : relative)
+        tree.AddFile(path);
+    std::this_thread::sleep_for(std::chrono::milliseconds(150)); // long enough for a listing to be kept
+    CTestExecute action([](CFileDescriptor& result) { result.SetPart(QStringLiteral("x_") + result.part); }, {});
+    DescriptorList list;
+    action.Preview(Paths(tree, relative), list, false);
+    FolderListingCache listings;
+    auto marks = [&] {
+        QStringList found;
+        const PreviewConflicts conflicts = FindPreviewConflicts(list, true, false, &listings);
+        for (auto it = conflicts.cbegin(); it != conflicts.cend(); ++it)
+            found << it.key()->name + u' ' + it.value();
+        return found;
+    };
+    EXPECT_EQ(marks(), QStringList());
+    EXPECT_EQ(marks(), QStringList());
+    tree.AddFile(QStringLiteral("many/x_f0005.txt"));
+    EXPECT_EQ(marks(), QStringList{"f0005.txt Exists"});
+    ASSERT_TRUE(QFile::remove(tree.Path(QStringLiteral("many/x_f0005.txt"))));
+    EXPECT_EQ(marks(), QStringList());
 }
