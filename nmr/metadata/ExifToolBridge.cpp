@@ -91,6 +91,20 @@ bool ExifToolBridge::Start(const QString& executablePath)
 {
     StartOnDemand(executablePath);
     LockHolder hold(lock);
+    return StartChildren();
+}
+
+void ExifToolBridge::Warm()
+{
+    if (!lock.TryLock())
+        return;
+    if (started && !quitting)
+        StartChildren();
+    lock.Unlock();
+}
+
+bool ExifToolBridge::StartChildren()
+{
     if (!EnsureRunning(primary)) {
         started = false;
         return false;

@@ -36,6 +36,10 @@ public:
     // As Start, but the child starts with the first Query or Prefetch (command-line runs that may
     // need no metadata at all).
     void StartOnDemand(const QString& executablePath);
+    // After StartOnDemand: starts the children now, so that the first metadata asked for later is
+    // answered at once (the window, once its list is shown: loading them takes the processor for
+    // a while). Left to the query while one holds the bridge.
+    void Warm();
     // Ends the children; a Query waiting meanwhile returns null. The cache stays.
     void Stop();
     bool Started() const { return started; }
@@ -68,6 +72,8 @@ private:
     static const std::set<QByteArray>& SupportedExtensions();
     // The child that answers queries, started again if it ended; false when it cannot start.
     bool EnsureRunning(ExifToolConversation& conversation);
+    // Starts what is not running; with the lock held. False when the first child cannot run.
+    bool StartChildren();
     // The files of a prefetch, handed out a chunk (one request) at a time.
     struct ChunkQueue {
         std::vector<QByteArray> Next(); // empty when all are handed out

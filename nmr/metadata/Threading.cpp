@@ -44,6 +44,11 @@ int CriticalSection::Lock()
     return 0;
 }
 
+bool CriticalSection::TryLock()
+{
+    return mutex.try_lock();
+}
+
 void CriticalSection::Unlock()
 {
     mutex.unlock();

@@ -38,6 +38,8 @@ class CriticalSection final : public SyncObject {
 public:
     int Lock() override;
     void Unlock() override;
+    // Holds it when no one else does; false at once otherwise.
+    bool TryLock();
 
 private:
     std::mutex mutex;

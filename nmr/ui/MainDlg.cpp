@@ -86,17 +86,22 @@ void CMainDlg::Initialize()
 {
     setWindowTitle(WindowTexts::Title(mode == Mode::DropletEditing ? dropletPath : QString()));
     setWindowIcon(Drawing::WindowIcon());
-    // Without exiftool the window works all the same; files just have no metadata.
-    ExifToolBridge::Instance().Start(ExifToolBridge::LocateExecutable());
+    // Without exiftool the window works all the same; files just have no metadata. Its children
+    // load once the list is first shown, unless a preview asks for metadata before.
+    ExifToolBridge::Instance().StartOnDemand(ExifToolBridge::LocateExecutable());
     setSizeGripEnabled(true);
     const QString databasePath = Registry::DefaultDatabasePath();
     settingsRoot = std::make_unique<Registry>(StringTable::Text(StringId::RootName), databasePath);
     preview = new PreviewController(this, &interaction, databasePath);
     preview->showRows = [this](const DescriptorList& list, const PreviewConflicts& conflicts) {
         listPanel->ShowItems(list, state.files != 0, state.folders != 0, conflicts);
+        WarmMetadataOnce();
     };
     connect(preview, &PreviewController::RefreshWanted, this, &CMainDlg::RefreshPreview);
-    connect(preview, &PreviewController::PathsOnly, this, [this] { listPanel->ShowPaths(items.Paths()); });
+    connect(preview, &PreviewController::PathsOnly, this, [this] {
+        listPanel->ShowPaths(items.Paths());
+        WarmMetadataOnce();
+    });
 
     bool abandon = false;
     if (mode != Mode::Normal) {
@@ -148,6 +153,14 @@ void CMainDlg::Initialize()
         move(state.x, state.y);
     if (mode == Mode::Normal)
         resize(state.width, state.height);
+}
+
+void CMainDlg::WarmMetadataOnce()
+{
+    if (metadataWarmed)
+        return;
+    metadataWarmed = true;
+    QTimer::singleShot(0, this, [] { ExifToolBridge::Instance().Warm(); });
 }
 
 void CMainDlg::BuildControls()

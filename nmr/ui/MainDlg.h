@@ -134,6 +134,8 @@ protected:
 private:
     CMainDlg(Mode mode, const QString& dropletPath, const QStringList& itemPaths, QWidget* owner);
     void Initialize();
+    // Starts the exiftool children once the first list is shown (they load for a while).
+    void WarmMetadataOnce();
     void BuildControls();
     void OnActionChosen(CRenameDlg* panel);
     void ReadControls() { bars->ReadProcess(state); }
@@ -164,6 +166,7 @@ private:
 
     bool refreshQueued = false;
     bool closing = false;
+    bool metadataWarmed = false;
     // Previews a change that the panels' 50 ms suppression swallowed.
     QTimer trailingRefresh;
 

@@ -317,6 +317,33 @@ TEST(ExifToolBridgeTest, IdleChildrenLeaveOnStop)
     EXPECT_EQ(bridge.RequestsSent(), 1);
 }
 
+// The window starts on demand and warms the children once its list is shown: nothing runs before.
+TEST(ExifToolBridgeTest, WarmStartsTheChildrenThatAnOnDemandStartLeftForLater)
+{
+    TempTree tree;
+    const QString pidFile = tree.Path("pids");
+    const QString script = RecordingPid(tree, "exiftool", QFile::encodeName(pidFile), RealExiftoolCommand());
+    ExifToolBridge bridge;
+    bridge.SetChildren(2);
+    bridge.StartOnDemand(script);
+    QThread::msleep(200);
+    EXPECT_FALSE(tree.Exists("pids"));
+    bridge.Warm();
+    QElapsedTimer clock;
+    clock.start();
+    while (tree.Read("pids").trimmed().split('\n').size() < 2 && clock.elapsed() < 10000)
+        QThread::msleep(20);
+    const QList<QByteArray> pids = tree.Read("pids").trimmed().split('\n');
+    ASSERT_EQ(pids.size(), 2);
+    for (const QByteArray& pid : pids)
+        EXPECT_TRUE(ProcessExists(pid));
+    tree.AddFile("a.jpg", SmallJpeg());
+    EXPECT_NE(bridge.QueryFile(tree.Path("a.jpg")), nullptr);
+    bridge.Stop();
+    for (const QByteArray& pid : pids)
+        EXPECT_FALSE(ProcessExists(pid));
+}
+
 // Run in a process of its own by the next test: starts exiftool, then ends the way a crash does,
 // without stopping anything.
 TEST(ExifToolBridgeTest, EndsAbruptlyWhenAskedTo)
