@@ -7,6 +7,7 @@
 
 #include <QSet>
 #include <climits>
+#include <deque>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
@@ -85,17 +86,34 @@ PreviewConflicts FindPreviewConflicts(const DescriptorList& list, bool showFiles
             renamed.push_back(row.item);
         return true;
     });
-    // Names are compared within their folder: no path is built for each item.
+    // Names are compared within their folder: no path is built for each item. Items of a folder
+    // mostly come one after another, so the folder's entry is looked up once per run of them.
     struct FolderNames {
         QSet<QStringView> leaving;
         QHash<QStringView, const CFileDescriptor*> targets;
     };
-    QHash<QStringView, FolderNames> perFolder;
+    std::deque<FolderNames> folders; // stays in place as it grows
+    QHash<QStringView, FolderNames*> perFolder;
+    FolderNames* current = nullptr;
+    QStringView currentFolder;
+    auto namesOf = [&](const CFileDescriptor* item) -> FolderNames& {
+        if (!current || item->folder != currentFolder) {
+            FolderNames*& entry = perFolder[item->folder];
+            if (!entry)
+                entry = &folders.emplace_back();
+            current = entry;
+            currentFolder = item->folder;
+        }
+        return *current;
+    };
     for (const CFileDescriptor* item : renamed)
-        perFolder[item->folder].leaving.insert(item->name);
+        namesOf(item).leaving.insert(item->name);
+    for (FolderNames& names : folders)
+        names.targets.reserve(names.leaving.size());
 
     PreviewConflicts conflicts;
     std::vector<Wanted> onDisk; // new names only the disk can tell about
+    onDisk.reserve(renamed.size());
     for (const CFileDescriptor* item : renamed) {
         if (Platform::ComponentError(item->newName) != 0) {
             conflicts.insert(item, QStringLiteral("Illegal name"));
@@ -106,7 +124,7 @@ PreviewConflicts FindPreviewConflicts(const DescriptorList& list, bool showFiles
             conflicts.insert(item, QStringLiteral("Too long"));
             continue;
         }
-        FolderNames& names = perFolder[item->folder];
+        FolderNames& names = namesOf(item);
         const auto first = names.targets.constFind(item->newName);
         if (first != names.targets.constEnd()) {
             conflicts.insert(item, QStringLiteral("Same new name as ") + first.value()->name);
