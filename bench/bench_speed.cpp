@@ -22,12 +22,14 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <dirent.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -199,10 +201,25 @@ struct WindowFigures {
     bool ok = true;
 };
 
+// Runs the event loop until done() holds or a minute has passed, asleep between events as a
+// window's own loop is: a loop that spins would take a core from the preview it waits for. A
+// timer wakes it to look again. False on time-out.
+bool WaitUntil(const std::function<bool()>& done)
+{
+    QTimer tick;
+    tick.start(5);
+    const auto start = Clock::now();
+    while (!done()) {
+        if (MillisecondsSince(start) > 60000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
 void WaitForPreview(CMainDlg& window)
 {
-    while (window.PreviewPending())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    WaitUntil([&window] { return !window.PreviewPending(); });
 }
 
 WindowFigures WindowRounds(const QString& root, int count, int rounds, int keysPerRound)
@@ -237,13 +254,9 @@ WindowFigures WindowRounds(const QString& root, int count, int rounds, int keysP
             const QString wanted = typed + expectedFirst;
             start = Clock::now();
             QTest::keyClick(edit, Qt::Key_A);
-            while (window.PreviewPending() || window.ListPanel()->Model()->index(0, 1).data().toString() != wanted) {
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-                if (MillisecondsSince(start) > 60000) {
-                    figures.ok = false;
-                    break;
-                }
-            }
+            figures.ok = WaitUntil([&] {
+                return !window.PreviewPending() && window.ListPanel()->Model()->index(0, 1).data().toString() == wanted;
+            }) && figures.ok;
             figures.keystroke.push_back(MillisecondsSince(start));
         }
         figures.ok = figures.ok && window.ListPanel()->Model()->index(0, 0).data().toString() == expectedFirst;
