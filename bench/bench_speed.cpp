@@ -11,6 +11,7 @@
 #include "actions/framework/RenameDlg.h"
 #include "actions/text/AddAtBeginningExecute.h"
 #include "engine/Execute.h"
+#include "platform/LargePageHeap.h"
 #include "reference_rename.h"
 #include "support/ScriptedInteraction.h"
 #include "ui/FileListModel.h"
@@ -295,6 +296,8 @@ bool PrintPair(const char* figure, const Pair& pair, const char* referenceName, 
 
 int main(int argc, char** argv)
 {
+    // The window and the engine run here as in Nmr's own process.
+    Platform::UseLargePageHeap();
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));

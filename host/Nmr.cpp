@@ -2,6 +2,7 @@
 #include "HostCommandLine.h"
 #include "app/Exports.h"
 #include "app/UsageText.h"
+#include "platform/LargePageHeap.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,6 +59,7 @@ bool PrintCall(const HostCall& call)
 
 int main(int argc, char** argv)
 {
+    Platform::UseLargePageHeap();
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QFile::decodeName(argv[i]);
