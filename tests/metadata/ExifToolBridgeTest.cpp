@@ -49,6 +49,16 @@ bool ProcessExists(const QByteArray& pidText)
     return pid > 0 && ::kill(pid, 0) == 0;
 }
 
+// The process ids RecordingPid wrote to tree's "pids", once count of them are there (10 s at most).
+QList<QByteArray> RecordedPids(const TempTree& tree, int count)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (tree.Read("pids").trimmed().split('\n').size() < count && clock.elapsed() < 10000)
+        QThread::msleep(20);
+    return tree.Read("pids").trimmed().split('\n');
+}
+
 std::map<QByteArray, QByteArray> Values(const TagList* list, const QByteArray& group)
 {
     return list ? list->GroupValues(group) : std::map<QByteArray, QByteArray>();
@@ -298,11 +308,7 @@ TEST(ExifToolBridgeTest, IdleChildrenLeaveOnStop)
     ASSERT_TRUE(bridge.Start(script));
     tree.AddFile("a.jpg", SmallJpeg());
     ASSERT_NE(bridge.QueryFile(tree.Path("a.jpg")), nullptr);
-    QElapsedTimer clock;
-    clock.start();
-    while (tree.Read("pids").trimmed().split('\n').size() < 2 && clock.elapsed() < 10000)
-        QThread::msleep(20);
-    const QList<QByteArray> pids = tree.Read("pids").trimmed().split('\n');
+    const QList<QByteArray> pids = RecordedPids(tree, 2);
     ASSERT_EQ(pids.size(), 2);
     for (const QByteArray& pid : pids)
         ASSERT_TRUE(ProcessExists(pid));
@@ -329,11 +335,7 @@ TEST(ExifToolBridgeTest, WarmStartsTheChildrenThatAnOnDemandStartLeftForLater)
     QThread::msleep(200);
     EXPECT_FALSE(tree.Exists("pids"));
     bridge.Warm();
-    QElapsedTimer clock;
-    clock.start();
-    while (tree.Read("pids").trimmed().split('\n').size() < 2 && clock.elapsed() < 10000)
-        QThread::msleep(20);
-    const QList<QByteArray> pids = tree.Read("pids").trimmed().split('\n');
+    const QList<QByteArray> pids = RecordedPids(tree, 2);
     ASSERT_EQ(pids.size(), 2);
     for (const QByteArray& pid : pids)
         EXPECT_TRUE(ProcessExists(pid));
