@@ -7,29 +7,55 @@ FileListModel::FileListModel(QObject* parent) : QAbstractTableModel(parent)
 {
 }
 
-bool FileListModel::SameItems(const std::vector<Row>& other, const QStringList& titles) const
-{
-    if (other.size() != rows.size() || titles != detailTitles)
-        return false;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].name != other[i].name || rows[i].data != other[i].data)
-            return false;
-    return true;
-}
-
+// Rows with the same names at both ends of the list stay rows of the view (a preview of the same
+// items changes only what they show; adding or removing items changes one run of rows between
+// them), so the view keeps its scroll position and selection; only other detail columns reset it.
 void FileListModel::SetRows(std::vector<Row> newRows, const QStringList& titles)
 {
-    if (SameItems(newRows, titles)) {
+    if (titles != detailTitles) {
+        beginResetModel();
         rows = std::move(newRows);
-        if (!rows.empty())
-            emit dataChanged(index(0, 1), index(rowCount() - 1, columnCount() - 1),
-                             {Qt::DisplayRole, Qt::DecorationRole, Qt::ToolTipRole});
+        detailTitles = titles;
+        endResetModel();
         return;
     }
-    beginResetModel();
-    rows = std::move(newRows);
-    detailTitles = titles;
-    endResetModel();
+    const std::size_t oldCount = rows.size();
+    const std::size_t newCount = newRows.size();
+    std::size_t front = 0;
+    while (front < oldCount && front < newCount && rows[front].name == newRows[front].name)
+        ++front;
+    std::size_t back = 0;
+    while (back < oldCount - front && back < newCount - front &&
+           rows[oldCount - 1 - back].name == newRows[newCount - 1 - back].name)
+        ++back;
+
+    if (oldCount - back > front) {
+        beginRemoveRows({}, static_cast<int>(front), static_cast<int>(oldCount - back - 1));
+        rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(front),
+                   rows.begin() + static_cast<std::ptrdiff_t>(oldCount - back));
+        endRemoveRows();
+    }
+    bool kindChanged = false; // which listed item a kept row stands for
+    for (std::size_t i = 0; i < front; ++i) {
+        kindChanged = kindChanged || rows[i].data != newRows[i].data;
+        rows[i] = std::move(newRows[i]);
+    }
+    for (std::size_t i = 0; i < back; ++i) {
+        Row& kept = rows[front + i];
+        Row& fresh = newRows[newCount - back + i];
+        kindChanged = kindChanged || kept.data != fresh.data;
+        kept = std::move(fresh);
+    }
+    if (newCount - back > front) {
+        beginInsertRows({}, static_cast<int>(front), static_cast<int>(newCount - back - 1));
+        rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(front),
+                    std::make_move_iterator(newRows.begin() + static_cast<std::ptrdiff_t>(front)),
+                    std::make_move_iterator(newRows.begin() + static_cast<std::ptrdiff_t>(newCount - back)));
+        endInsertRows();
+    }
+    if (!rows.empty())
+        emit dataChanged(index(0, kindChanged ? 0 : 1), index(rowCount() - 1, columnCount() - 1),
+                         {Qt::DisplayRole, Qt::DecorationRole, Qt::ToolTipRole, Qt::UserRole});
 }
 
 int FileListModel::rowCount(const QModelIndex& parent) const

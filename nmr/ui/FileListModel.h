@@ -6,8 +6,9 @@
 #include <vector>
 
 // The rows of the file list: "Current name", "Change to" and the detail columns of the last
-// preview. A new preview of the same items only changes the columns after the first, so it is
-// announced as dataChanged on those columns and the view keeps its scroll position and selection.
+// preview. A new preview announces only what changed: the rows removed and inserted between the
+// rows kept at both ends, and dataChanged on the kept ones; the view keeps its scroll position and
+// selection.
 class FileListModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -36,8 +37,6 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    bool SameItems(const std::vector<Row>& other, const QStringList& titles) const;
-
     std::vector<Row> rows;
     QStringList detailTitles;
 };
