@@ -3,7 +3,7 @@
 # keeping each new corpus entry in fuzz/corpus/<target>/. Prints per target the executions run and
 # the coverage reached (libFuzzer's cov: and ft:), and leaves any crash or hang as
 # fuzz/artifacts/<target>-crash-... to be turned into a test. Exit status 1 when a target failed.
-#   BUILD_DIR  the build folder configured with -DNMR_FUZZ=ON (default build-fuzz; built here)
+#   BUILD_DIR, JOBS  see common.sh
 #   TARGETS    the targets to run (default: every one)
 #   SEED       libFuzzer's seed; with a fixed seed and the corpus left as it is (KEEP_CORPUS=0) a run
 #              tries the same inputs in the same order each time, so a short run (CI) repeats the
@@ -12,24 +12,13 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 SECONDS_EACH=${1:-60}
-BUILD=${BUILD_DIR:-build-fuzz}
-JOBS=${JOBS:-2}
 ALL_TARGETS="droplet_fuzzer name_list_fuzzer exiftool_reply_fuzzer shell_list_fuzzer regular_expression_fuzzer text_position_fuzzer"
 TARGETS=${TARGETS:-$ALL_TARGETS}
 KEEP_CORPUS=${KEEP_CORPUS:-1}
 SEED_OPTION=()
 [ -n "${SEED:-}" ] && SEED_OPTION=(-seed="$SEED")
-# Qt's hashes take a random seed per process otherwise, which changes the paths a run covers.
-export QT_HASH_SEED=0
+source fuzz/common.sh
 
-if [ ! -f "$BUILD/CMakeCache.txt" ]; then
-    # -O1 with line tables: the sanitizers' usual choice, and much quicker to build than -O2 -g.
-    cmake -S . -B "$BUILD" -G Ninja -DCMAKE_CXX_COMPILER="${FUZZ_CXX:-clang++-14}" -DNMR_FUZZ=ON \
-          -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" || exit 1
-fi
-nice -n 19 cmake --build "$BUILD" -j "$JOBS" --target fuzzers || exit 1
-
-mkdir -p fuzz/artifacts
 status=0
 summary=""
 for target in $TARGETS; do
@@ -42,14 +31,11 @@ for target in $TARGETS; do
         folders=("$scratch" "$corpus")
     fi
     log=fuzz/artifacts/$target.log
-    # An input that takes over 10 s is a hang.
-    LSAN_OPTIONS=suppressions=fuzz/lsan.supp:print_suppressions=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    nice -n 19 "$BUILD/fuzz/$target" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 \
-        -max_len=4096 -print_final_stats=1 "${SEED_OPTION[@]}" -artifact_prefix="fuzz/artifacts/$target-" \
-        "${folders[@]}" >"$log" 2>&1
+    nice -n 19 "$BUILD/fuzz/$target" -max_total_time="$SECONDS_EACH" "${FUZZ_OPTIONS[@]}" "${SEED_OPTION[@]}" \
+        -artifact_prefix="fuzz/artifacts/$target-" "${folders[@]}" >"$log" 2>&1
     code=$?
     [ "$KEEP_CORPUS" = 0 ] && rm -rf "$scratch"
-    runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1)
+    runs=$(executions_in "$log")
     coverage=$(grep -Eo 'cov: [0-9]+ ft: [0-9]+' "$log" | tail -1)
     entries=$(find "$corpus" -type f | wc -l)
     verdict=ok
