@@ -9,6 +9,8 @@
 #              tries the same inputs in the same order each time, so a short run (CI) repeats the
 #              start of a longer one made before committing
 #   KEEP_CORPUS  0: new entries go to a scratch folder and the committed corpus stays as it is
+#   SANITIZE   the sanitizer suites to run after the targets ("address thread": fuzz/sanitize.sh);
+#              CI leaves them out, built from clean they take longer than its run may
 set -uo pipefail
 cd "$(dirname "$0")/.."
 SECONDS_EACH=${1:-60}
@@ -51,4 +53,8 @@ done
 echo
 echo "Fuzzing, $SECONDS_EACH s per target:"
 printf '%s' "$summary"
+if [ -n "${SANITIZE:-}" ]; then
+    # shellcheck disable=SC2086 # one word per suite
+    fuzz/sanitize.sh $SANITIZE || status=1
+fi
 exit $status
