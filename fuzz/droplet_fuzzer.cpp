@@ -89,8 +89,46 @@ int WithoutJournal(sqlite3* db, char**, const sqlite3_api_routines*)
     return sqlite3_exec(db, "PRAGMA journal_mode = OFF", nullptr, nullptr, nullptr);
 }
 
+// SQLite's own blocks come from the C library's allocator, past AddressSanitizer's: the system's
+// SQLite has no lookaside, so each statement step takes and returns blocks of its own, and the
+// sanitizer's allocator spent 38% of this target's time on them. SQLite is not what this target
+// checks; every block of our code still goes through the sanitizer. A size header as SQLite's own
+// allocator keeps, 16 bytes to keep the blocks' alignment.
+extern "C" void* __libc_malloc(size_t);
+extern "C" void* __libc_realloc(void*, size_t);
+extern "C" void __libc_free(void*);
+
+namespace {
+constexpr size_t kHeader = 16;
+
+void* Block(void* raw, int size)
+{
+    if (raw == nullptr)
+        return nullptr;
+    *static_cast<sqlite3_int64*>(raw) = size;
+    return static_cast<char*>(raw) + kHeader;
+}
+
+void* Raw(void* block)
+{
+    return static_cast<char*>(block) - kHeader;
+}
+
+const sqlite3_mem_methods kLibcMemory = {
+    [](int size) { return Block(__libc_malloc(static_cast<size_t>(size) + kHeader), size); },
+    [](void* block) { __libc_free(Raw(block)); },
+    [](void* block, int size) { return Block(__libc_realloc(Raw(block), static_cast<size_t>(size) + kHeader), size); },
+    [](void* block) { return static_cast<int>(*static_cast<sqlite3_int64*>(Raw(block))); },
+    [](int size) { return (size + 7) & ~7; },
+    [](void*) { return SQLITE_OK; },
+    [](void*) {},
+    nullptr,
+};
+} // namespace
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    sqlite3_config(SQLITE_CONFIG_MALLOC, &kLibcMemory);
     sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(WithoutJournal));
     return 0;
