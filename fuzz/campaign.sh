@@ -33,13 +33,13 @@ done
 total=0
 for ((i = 0; i < ${#pids[@]}; ++i)); do
     seed=$((first_seed + i))
-    wait "${pids[$i]}" || { status=1; grep -E 'ERROR|rule broken|Test unit written' "$work/log$seed" | head -5; }
+    wait "${pids[$i]}" || { status=1; findings_in "$work/log$seed"; }
     runs=$(executions_in "$work/log$seed")
     total=$((total + ${runs:-0}))
-    echo "$target seed $seed: ${runs:-?} executions, $(grep -Eo 'cov: [0-9]+ ft: [0-9]+' "$work/log$seed" | tail -1)"
+    echo "$target seed $seed: ${runs:-?} executions, $(coverage_in "$work/log$seed")"
 done
-before=$(find "$corpus" -type f | wc -l)
+before=$(entries_in "$corpus")
 nice -n 19 "$BUILD/fuzz/$target" -merge=1 "${FUZZ_OPTIONS[@]}" "$corpus" "$work"/new* >"$work/merge.log" 2>&1 || status=1
-echo "$target: $total executions in $seconds s; corpus $before -> $(find "$corpus" -type f | wc -l) entries"
+echo "$target: $total executions in $seconds s; corpus $before -> $(entries_in "$corpus") entries"
 rm -rf "$work"
 exit $status

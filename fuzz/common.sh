@@ -17,5 +17,8 @@ fi
 nice -n 19 cmake --build "$BUILD" -j "${JOBS:-2}" --target fuzzers || exit 1
 mkdir -p fuzz/artifacts
 
-# The executions a libFuzzer log reports at its end.
+# What a libFuzzer log reports: the executions at its end, the last coverage, what it found.
 executions_in() { grep -o 'stat::number_of_executed_units: *[0-9]*' "$1" | grep -o '[0-9]*$' | tail -1; }
+coverage_in() { grep -Eo 'cov: [0-9]+ ft: [0-9]+' "$1" | tail -1; }
+findings_in() { grep -E 'ERROR|rule broken|Test unit written' "$1" | head -5; }
+entries_in() { find "$1" -type f | wc -l; }

@@ -38,13 +38,13 @@ for target in $TARGETS; do
     code=$?
     [ "$KEEP_CORPUS" = 0 ] && rm -rf "$scratch"
     runs=$(executions_in "$log")
-    coverage=$(grep -Eo 'cov: [0-9]+ ft: [0-9]+' "$log" | tail -1)
-    entries=$(find "$corpus" -type f | wc -l)
+    coverage=$(coverage_in "$log")
+    entries=$(entries_in "$corpus")
     verdict=ok
     if [ $code -ne 0 ]; then
         verdict="FAILED (exit $code, see $log)"
         status=1
-        grep -E 'ERROR|rule broken|Test unit written' "$log" | head -5
+        findings_in "$log"
     fi
     line=$(printf '%-26s executions %-10s %-22s corpus %-5s %s' "$target" "${runs:-?}" "${coverage:-cov: ? ft: ?}" "$entries" "$verdict")
     echo "$line"
