@@ -80,10 +80,9 @@ struct Scratch {
 
 } // namespace
 
-// Every value written commits a transaction of its own. In the in-memory trees the rollback journal
-// of each one is taken from malloc and given back, which under AddressSanitizer costs far more than
-// the parsing; a tree the fuzzer throws away needs no journal. Nor memory statistics, whose lock is
-// taken on every allocation.
+// Every value written commits a transaction of its own, and each one first copies the pages it
+// changes into a rollback journal; a tree the fuzzer throws away needs none (a fifth of the time).
+// Nor memory statistics, whose lock is taken on every allocation.
 int WithoutJournal(sqlite3* db, char**, const sqlite3_api_routines*)
 {
     return sqlite3_exec(db, "PRAGMA journal_mode = OFF", nullptr, nullptr, nullptr);
