@@ -89,6 +89,15 @@ bool CommandLineOptions::Parse(const QStringList& args, const QString& currentDi
             options.preview = true;
         } else if (arg == QLatin1String("--undo")) {
             options.undo = true;
+            // The number of the run to take back, as --undo --list numbers them.
+            bool isNumber = false;
+            if (i + 1 < args.size() && !onlyPaths) {
+                const int number = args[i + 1].toInt(&isNumber);
+                if (isNumber && number > 0) {
+                    options.undoRun = number;
+                    ++i;
+                }
+            }
         } else if (arg == QLatin1String("--list")) {
             options.listRuns = true;
         } else if (arg == QLatin1String("--no-undo")) {

@@ -23,7 +23,8 @@ struct CommandLineOptions {
     bool yes = false;
     bool help = false;
     bool listActions = false; // --list-actions
-    bool undo = false;        // --undo: take the last run back
+    bool undo = false;        // --undo [N]: take run N back (1, the newest, by default)
+    int undoRun = 1;
     bool listRuns = false;    // --undo --list
     bool noUndo = false;      // --no-undo: write no undo journal
     QStringList paths; // absolute

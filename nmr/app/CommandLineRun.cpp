@@ -281,11 +281,11 @@ int Run::ExecuteChain(Registry& root, const ChainRunner::Options& flags, Termina
     return Finish(interaction);
 }
 
-// `Nmr --undo`: 0 when everything came back, 1 when something was left, 2 when the journal
-// cannot be trusted (nothing is changed then).
+// `Nmr --undo [N]`: 0 when everything came back, 1 when something was left, 2 when there is no
+// such run or its journal cannot be trusted (nothing is changed then).
 int RunUndo(const CommandLineOptions& options, CommandLineStreams& io)
 {
-    const UndoReport report = UndoLastRun(CRenameJournal::DefaultFolder(), !options.noUndo);
+    const UndoReport report = UndoRun(options.undoRun, CRenameJournal::DefaultFolder(), !options.noUndo);
     if (!report.refusal.isEmpty()) {
         io.err << "Nmr: cannot undo: " << report.refusal << '\n';
         io.err.flush();
@@ -299,18 +299,21 @@ int RunUndo(const CommandLineOptions& options, CommandLineStreams& io)
     return report.left.empty() ? StatusDone : StatusProblems;
 }
 
-// `Nmr --undo --list`: time, items moved, folder; newest first.
+// `Nmr --undo --list`: number, time, items moved, folder, and "interrupted" for a run that left
+// items under a temporary name; newest first.
 void PrintRuns(QTextStream& out, QTextStream& err)
 {
-    for (const QString& path : ListJournals(CRenameJournal::DefaultFolder())) {
-        JournalContents run;
-        QString error;
-        if (ReadJournal(path, run, error) != JournalRead::Ok) {
-            err << "Nmr: " << error << '\n';
+    for (const KeptRun& run : ListKeptRuns()) {
+        if (!run.error.isEmpty()) {
+            err << "Nmr: " << run.number << ": " << run.error << '\n';
             continue;
         }
-        out << QDateTime::fromMSecsSinceEpoch(run.timeMs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) << '\t'
-            << run.ItemCount() << '\t' << QFile::decodeName(run.Folder()) << '\n';
+        out << run.number << '\t'
+            << QDateTime::fromMSecsSinceEpoch(run.contents.timeMs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+            << '\t' << run.contents.ItemCount() << '\t' << QFile::decodeName(run.contents.Folder());
+        if (run.contents.Interrupted())
+            out << "\tinterrupted";
+        out << '\n';
     }
     out.flush();
     err.flush();

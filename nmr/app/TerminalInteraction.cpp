@@ -3,6 +3,7 @@
 #include "platform/ErrorText.h"
 
 #include <QTextStream>
+#include <cerrno>
 
 TerminalInteraction::TerminalInteraction(QTextStream* input, QTextStream& errors,
                                          CommandLineOptions::OnDuplicate onDuplicate)
@@ -88,8 +89,10 @@ RenameAnswer TerminalInteraction::ResolveMoveError(MoveErrorKind kind, const QSt
 int TerminalInteraction::ReportOsError(const QString& path, int code, const QString& title,
                                        const QString& message)
 {
-    Q_UNUSED(message); // the system's text says more than "The file cannot be renamed."
-    Problem(path + QStringLiteral(": ") + title + QStringLiteral(": ") + Platform::ErrorText(code));
+    // The system's text says more than "The file cannot be renamed.", but not why a folder that
+    // changed since it was listed moved nothing.
+    Problem(path + QStringLiteral(": ") + title + QStringLiteral(": ") +
+            (code == ESTALE ? message : Platform::ErrorText(code)));
     return ChoiceSkip;
 }
 

@@ -18,10 +18,12 @@ inline constexpr char Commands[] =
     "                                   rename without a window\n"
     "  Nmr --list-actions               print every action's display name and the value\n"
     "                                   names --set takes for it\n"
-    "  Nmr --undo [--no-undo]           take the last run back (an undo is a run: undo again\n"
-    "                                   to take the undo back)\n"
-    "  Nmr --undo --list                the runs that can be taken back, newest first: time,\n"
-    "                                   items moved and folder, separated by tabs\n";
+    "  Nmr --undo [N] [--no-undo]       take run N back, the newest (1) by default (an undo is\n"
+    "                                   a run: undo again to take the undo back)\n"
+    "  Nmr --undo --list                the runs that can be taken back, newest first: number,\n"
+    "                                   time, items moved and folder, separated by tabs, and\n"
+    "                                   \"interrupted\" for a run that left items under a\n"
+    "                                   temporary name\n";
 
 inline constexpr char Options[] =
     "\n"

@@ -110,24 +110,32 @@ private:
         int origin = -1;
         QString from;
         QString to;
+        Platform::FileIdentity item; // what the step moves, where it was read
     };
 
     void RenamePass(const ItemRefs& items);
     void RunMoves(std::vector<ItemMove>& files, std::vector<ItemMove>& folderMoves, const CFolderQueue& folders);
     bool ConfirmedAtMove(const CFileDescriptor& item, CFileDescriptor& result);
-    bool OpenJournal(const std::vector<PlannedMove>& moves, const std::vector<MoveStep>& steps,
-                     const std::vector<QString>& temporaryNames, std::vector<JournalSlot>& journalSlots);
+    bool OpenJournal(const std::vector<ItemMove*>& order, const std::vector<PlannedMove>& moves,
+                     const std::vector<MoveStep>& steps, const std::vector<QString>& temporaryNames,
+                     std::vector<JournalSlot>& journalSlots);
     void EndJournal();
     bool Journal(JournalSlot& slot, const QString& from, const QString& to);
     void JournalDone(const JournalSlot& slot);
-    bool MoveToTemporary(const QString& from, bool undecodableName, QString& temporaryName, JournalSlot& slot);
-    void MoveBack(const QString& temporaryPath, const QString& oldPath, JournalSlot& slot);
-    bool MoveFolder(const QString& from, bool undecodableName, const QString& newName, JournalSlot& slot);
+    void JournalFailed();
+    Platform::FileIdentity IdentityOf(const CFileDescriptor& item);
+    // fromName: the entry of the item's folder that moves (its own name or a temporary name).
+    // With a known expected identity, the entry must still be that item.
+    Platform::MoveOutcome MoveWithin(const CFileDescriptor& item, const QString& fromName, const QString& newName,
+                                     const Platform::FileIdentity& expected = {});
+    bool MoveToTemporary(const CFileDescriptor& item, QString& temporaryName, JournalSlot& slot);
+    void MoveBack(const CFileDescriptor& item, const QString& temporaryName, JournalSlot& slot);
+    bool MoveFolder(const CFileDescriptor& item, const QString& fromName, const QString& newName, JournalSlot& slot);
     std::unique_ptr<CFileDescriptor> ProposeResult(const CFileDescriptor& item);
     bool DropIncomplete(const CFileDescriptor& result);
     void StorePreview(CFileDescriptor& item, CFileDescriptor& result);
     Confirmation Confirm(const CFileDescriptor& item, CFileDescriptor& result);
-    bool MoveFile(const CFileDescriptor& item, CFileDescriptor& result, const QString& from, JournalSlot& slot);
+    bool MoveFile(const CFileDescriptor& item, CFileDescriptor& result, const QString& fromName, JournalSlot& slot);
     bool ResolveFailedMove(const CFileDescriptor& item, CFileDescriptor& result,
                            const Platform::MoveOutcome& failure);
     bool TakeGivenName(const RenameAnswer& answer, CFileDescriptor& result);

@@ -24,7 +24,8 @@ CFileDescriptor::CFileDescriptor(const QString& folderPath, const QString& itemN
 
 CFileDescriptor::CFileDescriptor(const CFileDescriptor& source, int kind)
     : folder(source.folder), isFolder(source.isFolder), fullPath(source.fullPath),
-      renameKind(NormalizeRenameKind(kind)), undecodableName(source.undecodableName)
+      renameKind(NormalizeRenameKind(kind)), undecodableName(source.undecodableName),
+      folderIdentity(source.folderIdentity)
 {
     if (!source.newName.isEmpty()) {
         name = source.newName;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/RenameKind.h"
+#include "platform/FileIdentity.h"
 
 #include <QByteArray>
 #include <QString>
@@ -58,6 +59,9 @@ public:
     // The name's bytes on disk as the collection found them, so that they are encoded once;
     // empty when not known (then the name is encoded where it is needed).
     QByteArray rawName;
+    // The folder holding the item as it was when the item was listed: a run moves the item only
+    // while its folder is still that one. Unknown for items nobody read from disk.
+    Platform::FileIdentity folderIdentity;
 
 private:
     void ComputePart();

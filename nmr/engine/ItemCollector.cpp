@@ -4,6 +4,8 @@
 #include "platform/FolderReader.h"
 
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 CItemCollector::CItemCollector(int kind, bool files, bool subfolders, int& stoppedFlag,
                                int& renameAllFlag, RenameInteraction& questions, FolderListingCache* listingCache)
@@ -25,11 +27,12 @@ void CItemCollector::Collect(const QStringList& paths, DescriptorList& list)
         const auto attributes = ReadTopLevel(*item);
         item->isFolder = attributes.exists && attributes.isFolder;
         if (item->isFolder || processFiles) {
+            item->folderIdentity = folders.IdentityOf(item->folder);
             list.push_back(std::move(item));
             read.push_back(attributes);
         }
     }
-    RefreshAll(list, first, read);
+    RefreshAll(list, first, read, -1);
     listings.clear();
 }
 
@@ -71,16 +74,16 @@ Platform::Attributes CItemCollector::ReadTopLevel(CFileDescriptor& item)
 // The attributes read with each item stand for the second look the collection takes at it: nothing
 // has been renamed in between.
 void CItemCollector::RefreshAll(DescriptorList& items, std::size_t first,
-                                const std::vector<Platform::Attributes>& read)
+                                const std::vector<Platform::Attributes>& read, int parentFd)
 {
     for (std::size_t i = first; i < items.size(); ++i) {
         if (stopped)
             break;
-        Refresh(*items[i], read[i - first]);
+        Refresh(*items[i], read[i - first], parentFd);
     }
 }
 
-void CItemCollector::Refresh(CFileDescriptor& item, const Platform::Attributes& attributes)
+void CItemCollector::Refresh(CFileDescriptor& item, const Platform::Attributes& attributes, int parentFd)
 {
     // The path does not address an item whose name is not UTF-8: its contents cannot be reached.
     if (item.undecodableName) {
@@ -97,26 +100,39 @@ void CItemCollector::Refresh(CFileDescriptor& item, const Platform::Attributes& 
         return;
     item.isFolder = 1;
     if (processSubfolders && !attributes.isLink)
-        CollectContents(item);
+        CollectContents(item, parentFd);
 }
 
-void CItemCollector::CollectContents(CFileDescriptor& folder)
+// A subfolder is opened in the folder it was listed in, never through a path that something
+// swapped for a link meanwhile; its entries remember which folder they were listed in.
+void CItemCollector::CollectContents(CFileDescriptor& folder, int parentFd)
 {
     auto kept = std::make_unique<DescriptorList>();
     std::vector<Platform::Attributes> read;
-    ReadEntries(folder, *kept, read);
-    RefreshAll(*kept, 0, read);
+    const int fd = ReadEntries(folder, parentFd, *kept, read);
+    const Platform::FileIdentity identity = fd >= 0 ? Platform::ReadIdentityOf(fd) : Platform::FileIdentity();
+    for (const auto& child : *kept)
+        child->folderIdentity = identity;
+    RefreshAll(*kept, 0, read, fd);
+    if (fd >= 0)
+        close(fd);
     folder.children = std::move(kept);
 }
 
-void CItemCollector::ReadEntries(CFileDescriptor& folder, DescriptorList& kept,
-                                 std::vector<Platform::Attributes>& read)
+int CItemCollector::ReadEntries(CFileDescriptor& folder, int parentFd, DescriptorList& kept,
+                                std::vector<Platform::Attributes>& read)
 {
     Platform::FolderReader reader;
-    if (const int error = reader.Open(folder.fullPath)) {
+    if (parentFd < 0 && !folder.rawName.isEmpty())
+        parentFd = folders.Open(folder.folder, folder.folderIdentity);
+    const int error = folder.rawName.isEmpty() ? reader.Open(folder.fullPath)
+                      : parentFd < 0          ? errno
+                                              : reader.OpenAt(parentFd, folder.rawName);
+    if (error) {
         ReportAccess(folder.fullPath, error);
-        return;
+        return -1;
     }
+    const int fd = fcntl(reader.Fd(), F_DUPFD_CLOEXEC, 0);
     // A folder that fails every read must not hold the run in a loop of reports.
     int errorsInRow = 0;
     Platform::FolderReader::Entry entry;
@@ -140,8 +156,9 @@ void CItemCollector::ReadEntries(CFileDescriptor& folder, DescriptorList& kept,
             read.push_back(entry.attributes);
         }
     }
-    if (const int error = reader.Close())
-        ReportAccess(folder.fullPath, error);
+    if (const int closeError = reader.Close())
+        ReportAccess(folder.fullPath, closeError);
+    return fd;
 }
 
 void CItemCollector::ReportAccess(const QString& path, int code)

@@ -28,13 +28,17 @@ public:
 private:
     void ListSharedFolders(const QStringList& paths);
     Platform::Attributes ReadTopLevel(CFileDescriptor& item);
-    void CollectContents(CFileDescriptor& folder);
-    void ReadEntries(CFileDescriptor& folder, DescriptorList& kept, std::vector<Platform::Attributes>& read);
+    // parentFd: the open folder holding folder, or -1 for an item the user named.
+    void CollectContents(CFileDescriptor& folder, int parentFd);
+    // A descriptor of the folder read (the caller closes it), or -1 when it could not be read.
+    int ReadEntries(CFileDescriptor& folder, int parentFd, DescriptorList& kept,
+                    std::vector<Platform::Attributes>& read);
     // Refresh for items[first...], read[i] holding what was read with items[first + i].
-    void RefreshAll(DescriptorList& items, std::size_t first, const std::vector<Platform::Attributes>& read);
+    void RefreshAll(DescriptorList& items, std::size_t first, const std::vector<Platform::Attributes>& read,
+                    int parentFd);
     // Reports an item that could not be read; descends into a real folder. Links are never
     // descended into.
-    void Refresh(CFileDescriptor& item, const Platform::Attributes& attributes);
+    void Refresh(CFileDescriptor& item, const Platform::Attributes& attributes, int parentFd);
     void ReportAccess(const QString& path, int code);
 
     int renameKind;

@@ -17,10 +17,12 @@ inline Platform::MoveOutcome MoveItem(const QString& oldPath, bool undecodableNa
 }
 
 // Tells the user that a move failed, with text as the message (the system's text by default);
-// true when the answer was "Skip All".
+// true when the answer was "Skip All". ESTALE is the pass's own code for a folder that is no
+// longer the one listed, which the system's text would not explain.
 inline bool ReportFailedMove(RenameInteraction& questions, const QString& path, int code, const QString& text)
 {
-    return questions.ReportOsError(path, code, QStringLiteral("Cannot rename"), text) == ChoiceSkipAll;
+    return questions.ReportOsError(path, code, QStringLiteral("Cannot rename"),
+                                   code == ESTALE ? ChangedSinceListedText() : text) == ChoiceSkipAll;
 }
 
 inline bool ReportFailedMove(RenameInteraction& questions, const QString& path, int code)

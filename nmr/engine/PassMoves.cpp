@@ -43,7 +43,7 @@ void CExecute::RunMoves(std::vector<ItemMove>& files, std::vector<ItemMove>& fol
         if (file.item->undecodableName) {
             JournalSlot unjournalled;
             if (!passEnded && !movesHalted && ConfirmedAtMove(*file.item, *file.result))
-                MoveFile(*file.item, *file.result, file.item->fullPath, unjournalled);
+                MoveFile(*file.item, *file.result, file.item->name, unjournalled);
             return true;
         }
         const qsizetype before = sources.size();
@@ -65,7 +65,7 @@ void CExecute::RunMoves(std::vector<ItemMove>& files, std::vector<ItemMove>& fol
         }
         JournalSlot unjournalled;
         if (!passEnded && ConfirmedAtMove(*folder.item, *folder.result))
-            MoveFolder(folder.item->fullPath, true, folder.result->name, unjournalled);
+            MoveFolder(*folder.item, folder.item->name, folder.result->name, unjournalled);
     }
     for (const ItemMove* move : order)
         moves.push_back({move->item->fullPath, move->result->fullPath});
@@ -78,7 +78,7 @@ void CExecute::RunMoves(std::vector<ItemMove>& files, std::vector<ItemMove>& fol
         if (step.kind == MoveStep::ToTemporary)
             temporaryNames[step.move] = NewTemporaryName();
     std::vector<JournalSlot> journalSlots(steps.size());
-    if (!OpenJournal(moves, steps, temporaryNames, journalSlots)) {
+    if (!OpenJournal(order, moves, steps, temporaryNames, journalSlots)) {
         Stop();
         return;
     }
@@ -99,25 +99,24 @@ void CExecute::RunMoves(std::vector<ItemMove>& files, std::vector<ItemMove>& fol
             if (skipped || !ConfirmedAtMove(item, result))
                 break;
             if (isFile)
-                MoveFile(item, result, item.fullPath, slot);
+                MoveFile(item, result, item.name, slot);
             else
-                MoveFolder(item.fullPath, item.undecodableName, result.name, slot);
+                MoveFolder(item, item.name, result.name, slot);
             break;
         case MoveStep::ToTemporary:
             if (!skipped && ConfirmedAtMove(item, result))
-                inTemporary[i] = MoveToTemporary(item.fullPath, item.undecodableName, temporaryNames[i], slot) ? 1 : 0;
+                inTemporary[i] = MoveToTemporary(item, temporaryNames[i], slot) ? 1 : 0;
             break;
         case MoveStep::FromTemporary: {
             if (!inTemporary[i])
                 break;
-            const QString temporaryPath = FolderOf(item.fullPath) + u'/' + temporaryNames[i];
             bool moved = false;
             if (!skipped)
-                moved = isFile ? MoveFile(item, result, temporaryPath, slot)
-                               : MoveFolder(temporaryPath, false, result.name, slot);
+                moved = isFile ? MoveFile(item, result, temporaryNames[i], slot)
+                               : MoveFolder(item, temporaryNames[i], result.name, slot);
             // Never left under the temporary name: back to where it was.
             if (!moved)
-                MoveBack(temporaryPath, item.fullPath, slot);
+                MoveBack(item, temporaryNames[i], slot);
             break;
         }
         }
@@ -134,26 +133,46 @@ bool CExecute::ConfirmedAtMove(const CFileDescriptor& item, CFileDescriptor& res
     return answer == Confirmation::Rename;
 }
 
-bool CExecute::OpenJournal(const std::vector<PlannedMove>& moves, const std::vector<MoveStep>& steps,
-                           const std::vector<QString>& temporaryNames, std::vector<JournalSlot>& journalSlots)
+// Which item a move takes, read in the folder it was listed in: the undo moves back only that one.
+Platform::FileIdentity CExecute::IdentityOf(const CFileDescriptor& item)
 {
-    if (!journalled || withoutUndo == 1)
+    const int folder = folderHandles.Open(item.folder, item.folderIdentity);
+    if (folder < 0)
+        return {};
+    return Platform::ReadIdentityAt(folder, item.rawName.isEmpty() ? Platform::EncodeName(item.name) : item.rawName);
+}
+
+bool CExecute::OpenJournal(const std::vector<ItemMove*>& order, const std::vector<PlannedMove>& moves,
+                           const std::vector<MoveStep>& steps, const std::vector<QString>& temporaryNames,
+                           std::vector<JournalSlot>& journalSlots)
+{
+    // Folders are checked before they move whether journalled or not; files only need their
+    // identity for the undo.
+    const bool journalling = journalled && withoutUndo != 1;
+    std::vector<Platform::FileIdentity> identities(moves.size());
+    for (std::size_t i = 0; i < moves.size(); ++i)
+        if (journalling || order[i]->item->isFolder)
+            identities[i] = IdentityOf(*order[i]->item);
+    for (std::size_t k = 0; k < steps.size(); ++k)
+        journalSlots[k].item = identities[static_cast<std::size_t>(steps[k].move)];
+    if (!journalling)
         return true;
     if (withoutUndo == -1)
         return false;
     std::vector<JournalStep> planned;
     planned.reserve(steps.size());
     for (std::size_t k = 0; k < steps.size(); ++k) {
-        const PlannedMove& move = moves[static_cast<std::size_t>(steps[k].move)];
+        const std::size_t i = static_cast<std::size_t>(steps[k].move);
+        const PlannedMove& move = moves[i];
         JournalSlot& slot = journalSlots[k];
         slot.from = move.from;
         slot.to = move.to;
         if (steps[k].kind != MoveStep::Direct) {
-            const QString temporaryPath = FolderOf(move.from) + u'/' + temporaryNames[static_cast<std::size_t>(steps[k].move)];
+            const QString temporaryPath = FolderOf(move.from) + u'/' + temporaryNames[i];
             (steps[k].kind == MoveStep::ToTemporary ? slot.to : slot.from) = temporaryPath;
         }
         planned.push_back({Platform::EncodeName(slot.from), Platform::EncodeName(slot.to), 0,
-                           steps[k].kind == MoveStep::ToTemporary});
+                           steps[k].kind == MoveStep::ToTemporary, identities[i]});
     }
     if (!journal)
         journal = std::make_unique<CRenameJournal>();
@@ -163,7 +182,7 @@ bool CExecute::OpenJournal(const std::vector<PlannedMove>& moves, const std::vec
         journal.reset();
         withoutUndo = Interaction().RenameWithoutUndo(error) ? 1 : -1;
         for (JournalSlot& slot : journalSlots)
-            slot = JournalSlot();
+            slot = {-1, -1, {}, {}, slot.item};
         return withoutUndo == 1;
     }
     for (std::size_t k = 0; k < journalSlots.size(); ++k)
@@ -178,42 +197,54 @@ void CExecute::EndJournal()
 }
 
 // A move about to happen with another source or target than journalled is written first; false
-// when that cannot be done and the user would rather keep the item than lose its undo.
+// when that cannot be done: the pass then ends rather than move anything it could not take back.
 bool CExecute::Journal(JournalSlot& slot, const QString& from, const QString& to)
 {
     if (!journal || slot.origin < 0 || (slot.from == from && slot.to == to))
         return true;
     const int step = journal->Change(slot.origin, Platform::EncodeName(from), Platform::EncodeName(to));
     if (step < 0) {
-        if (withoutUndo == 0)
-            withoutUndo = Interaction().RenameWithoutUndo(journal->Path() + QStringLiteral(": cannot be written")) ? 1 : -1;
-        if (withoutUndo != 1)
-            return false;
+        JournalFailed();
+        return false;
     }
-    slot = {step, slot.origin, from, to};
+    slot = {step, slot.origin, from, to, slot.item};
     return true;
 }
 
 void CExecute::JournalDone(const JournalSlot& slot)
 {
-    if (journal)
-        journal->Done(slot.step);
+    if (journal && !journal->Done(slot.step))
+        JournalFailed();
 }
 
-bool CExecute::MoveToTemporary(const QString& from, bool undecodableName, QString& temporaryName, JournalSlot& slot)
+// A journal that stops taking records (a full disk) ends the pass before its next move; what
+// moved so far stays in the journal, and the undo takes it back.
+void CExecute::JournalFailed()
+{
+    if (passEnded)
+        return;
+    Interaction().ReportOsError(journal->Path(), journal->LastError(), QStringLiteral("Cannot write the undo journal"),
+                                QStringLiteral("Renaming stopped before its next move; what was renamed so far can "
+                                               "be taken back with Undo Last Renames."));
+    Stop();
+    passEnded = 1;
+}
+
+bool CExecute::MoveToTemporary(const CFileDescriptor& item, QString& temporaryName, JournalSlot& slot)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         if (attempt > 0)
             temporaryName = NewTemporaryName();
-        if (!Journal(slot, from, FolderOf(from) + u'/' + temporaryName))
+        if (!Journal(slot, item.fullPath, item.folder + u'/' + temporaryName))
             return false;
-        const Platform::MoveOutcome outcome = MoveItem(from, undecodableName, temporaryName);
+        const Platform::MoveOutcome outcome =
+            MoveWithin(item, item.name, temporaryName, item.isFolder ? slot.item : Platform::FileIdentity());
         if (outcome.Ok()) {
             JournalDone(slot);
             return true;
         }
         if (outcome.error != Platform::MoveError::Exists) {
-            if (ReportFailedMove(Interaction(), from, outcome.code, QStringLiteral("The file cannot be renamed.")))
+            if (ReportFailedMove(Interaction(), item.fullPath, outcome.code, QStringLiteral("The file cannot be renamed.")))
                 Stop();
             return false;
         }
@@ -221,33 +252,35 @@ bool CExecute::MoveToTemporary(const QString& from, bool undecodableName, QStrin
     return false;
 }
 
-void CExecute::MoveBack(const QString& temporaryPath, const QString& oldPath, JournalSlot& slot)
+// The item goes back even when the journal cannot record it: the undo finds it where it was.
+void CExecute::MoveBack(const CFileDescriptor& item, const QString& temporaryName, JournalSlot& slot)
 {
-    const QString oldName = oldPath.mid(oldPath.lastIndexOf(u'/') + 1);
-    Platform::MoveOutcome outcome{Platform::MoveError::Other, EIO};
-    if (Journal(slot, temporaryPath, oldPath)) {
-        outcome = MoveItem(temporaryPath, false, oldName);
-        if (outcome.Ok()) {
+    const bool journalled = Journal(slot, item.folder + u'/' + temporaryName, item.fullPath);
+    const Platform::MoveOutcome outcome = MoveWithin(item, temporaryName, item.name);
+    if (outcome.Ok()) {
+        if (journalled)
             JournalDone(slot);
-            return;
-        }
+        return;
     }
     // The journal holds the temporary name: an undo brings the item back.
-    if (ReportFailedMove(Interaction(), temporaryPath, outcome.code))
+    if (ReportFailedMove(Interaction(), item.folder + u'/' + temporaryName, outcome.code))
         Stop();
 }
 
 // No retry for folders; each is tried, also after "Skip All".
-bool CExecute::MoveFolder(const QString& from, bool undecodableName, const QString& newName, JournalSlot& slot)
+bool CExecute::MoveFolder(const CFileDescriptor& item, const QString& fromName, const QString& newName,
+                          JournalSlot& slot)
 {
-    if (!Journal(slot, from, FolderOf(from) + u'/' + newName))
+    const QString from = item.folder + u'/' + fromName;
+    if (!Journal(slot, fromName == item.name ? item.fullPath : from, item.folder + u'/' + newName))
         return false;
-    const Platform::MoveOutcome outcome = MoveItem(from, undecodableName, newName);
+    // A folder is the root of everything below it: what moves must be the folder listed.
+    const Platform::MoveOutcome outcome = MoveWithin(item, fromName, newName, slot.item);
     if (outcome.Ok()) {
         JournalDone(slot);
         return true;
     }
-    if (ReportFailedMove(Interaction(), from, outcome.code))
+    if (ReportFailedMove(Interaction(), fromName == item.name ? item.fullPath : from, outcome.code))
         Stop();
     return false;
 }

@@ -14,6 +14,13 @@ enum RenameChoice : int {
 
 enum class MoveErrorKind { Illegal, Duplicate, TooLong };
 
+// Why an item was not moved when the folder holding it is no longer the one it was listed in
+// (swapped for a link or another folder meanwhile); reported with the code ESTALE.
+inline QString ChangedSinceListedText()
+{
+    return QStringLiteral("The folder holding it changed since it was listed; nothing was moved there.");
+}
+
 // What the confirmation question shows; filled by CExecute::PrepareConfirm.
 struct ConfirmRequest {
     QString oldPath;

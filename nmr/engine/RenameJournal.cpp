@@ -17,7 +17,8 @@
 namespace {
 
 constexpr char kMagic[4] = {'N', 'M', 'R', 'J'};
-constexpr quint32 kVersion = 1;
+// 1: steps without the identity of their item; 2: with it.
+constexpr quint32 kVersion = 2;
 constexpr qsizetype kHeaderSize = 4 + 4 + 8;
 constexpr char kStepRecord = 'S';
 constexpr char kDoneRecord = 'D';
@@ -40,6 +41,13 @@ void PutU32(QByteArray& out, quint32 value)
     out.append(bytes, 4);
 }
 
+void PutU64(QByteArray& out, quint64 value)
+{
+    char bytes[8];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, 8);
+}
+
 void PutBytes(QByteArray& out, const QByteArray& bytes)
 {
     PutU32(out, static_cast<quint32>(bytes.size()));
@@ -59,10 +67,11 @@ void PutRecord(QByteArray& out, char type, qsizetype bodySize, PutBody putBody)
 }
 
 constexpr qsizetype kRecordFrame = 1 + 4 + 4;
+constexpr qsizetype kIdentitySize = 8 + 8 + 4 + 8;
 
 qsizetype StepRecordSize(const JournalStep& step)
 {
-    return kRecordFrame + 1 + 4 + 4 + step.from.size() + 4 + step.to.size();
+    return kRecordFrame + 1 + 4 + 4 + step.from.size() + 4 + step.to.size() + kIdentitySize;
 }
 
 void PutStepRecord(QByteArray& out, const JournalStep& step, int origin)
@@ -72,6 +81,10 @@ void PutStepRecord(QByteArray& out, const JournalStep& step, int origin)
         PutU32(body, static_cast<quint32>(origin));
         PutBytes(body, step.from);
         PutBytes(body, step.to);
+        PutU64(body, step.item.device);
+        PutU64(body, step.item.inode);
+        PutU32(body, step.item.kind);
+        PutU64(body, static_cast<quint64>(step.item.bornNs));
     });
 }
 
@@ -104,6 +117,14 @@ public:
             return false;
         value = qFromLittleEndian<quint32>(body.data() + at);
         at += 4;
+        return true;
+    }
+    bool U64(quint64& value)
+    {
+        if (body.size() - at < 8)
+            return false;
+        value = qFromLittleEndian<quint64>(body.data() + at);
+        at += 8;
         return true;
     }
     bool Byte(char& value)
@@ -163,40 +184,45 @@ CRenameJournal::~CRenameJournal()
 
 bool CRenameJournal::Append(const QByteArray& records)
 {
-    if (fd < 0)
+    if (fd < 0 || lastError != 0)
         return false;
-    // Marks wait for the next record or a full batch: one system call per move would cost more
-    // than the move. A mark lost with the process costs only precision (the undo reads the disk).
-    QByteArray out = std::move(pendingMarks) + records;
-    pendingMarks.clear();
-    return WriteAll(fd, out) == 0;
+    lastError = WriteAll(fd, records);
+    if (lastError == 0) {
+        size += records.size();
+        return true;
+    }
+    // What part of the records was written goes again: a journal ends with whole records, and
+    // takes no more after a failure, so that no later record follows a torn one. Where it cannot
+    // be cut back, the reader takes the torn end for the end.
+    [[maybe_unused]] const int cut = ftruncate(fd, size);
+    return false;
 }
 
 int CRenameJournal::Plan(const std::vector<JournalStep>& planned, QString& error)
 {
     const bool firstPlan = fd < 0;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    qsizetype size = kHeaderSize + pendingMarks.size();
+    const int steps = static_cast<int>(items.size());
+    qsizetype total = kHeaderSize;
     for (const JournalStep& step : planned)
-        size += StepRecordSize(step);
+        total += StepRecordSize(step);
     QByteArray records;
-    records.reserve(size);
+    records.reserve(total);
     if (firstPlan) {
         records.append(kMagic, 4);
         PutU32(records, kVersion);
         char time[8];
         qToLittleEndian(now, time);
         records.append(time, 8);
-    } else {
-        // A later pass of the same run: its moves join the journal before any of them happens.
-        records.append(pendingMarks);
-        pendingMarks.clear();
     }
+    // A later pass of the same run: its moves join the journal before any of them happens.
     for (std::size_t k = 0; k < planned.size(); ++k)
         PutStepRecord(records, planned[k], steps + static_cast<int>(k));
     if (!firstPlan) {
-        if (const int code = WriteAll(fd, records); code != 0 || fdatasync(fd) != 0) {
-            error = SystemError(path, code ? code : errno);
+        if (!Append(records) || fdatasync(fd) != 0) {
+            if (lastError == 0)
+                lastError = errno;
+            error = SystemError(path, lastError);
             return -1;
         }
     } else {
@@ -229,42 +255,65 @@ int CRenameJournal::Plan(const std::vector<JournalStep>& planned, QString& error
             path.clear();
             return -1;
         }
+        size = records.size();
         const QStringList journals = ListJournals(folder);
         for (qsizetype i = kKeptRuns; i < journals.size(); ++i)
             QFile::remove(journals[i]);
         RemoveAbandonedParts(folder);
     }
-    const int first = steps;
-    steps += static_cast<int>(planned.size());
-    return first;
+    for (const JournalStep& step : planned) {
+        items.push_back(step.item);
+        temporaries.push_back(step.temporary);
+    }
+    return steps;
+}
+
+int CRenameJournal::Add(const JournalStep& step)
+{
+    if (fd < 0)
+        return -1;
+    const int index = static_cast<int>(items.size());
+    QByteArray record;
+    PutStepRecord(record, step, index);
+    if (!Append(record))
+        return -1;
+    items.push_back(step.item);
+    temporaries.push_back(step.temporary);
+    return index;
 }
 
 int CRenameJournal::Change(int step, const QByteArray& from, const QByteArray& to)
 {
-    if (fd < 0 || step < 0)
+    if (fd < 0 || step < 0 || step >= static_cast<int>(items.size()))
         return -1;
+    // A step stands in for one move of the same item, to a temporary name when its origin went to one.
+    const Platform::FileIdentity item = items[static_cast<std::size_t>(step)];
+    const bool temporary = temporaries[static_cast<std::size_t>(step)];
     QByteArray record;
-    PutStepRecord(record, {from, to, step, false}, step);
+    PutStepRecord(record, {from, to, step, temporary, item}, step);
     if (!Append(record))
         return -1;
-    return steps++;
+    items.push_back(item);
+    temporaries.push_back(temporary);
+    return static_cast<int>(items.size()) - 1;
 }
 
-void CRenameJournal::Done(int step)
+bool CRenameJournal::Done(int step)
 {
     if (step < 0)
-        return;
-    PutRecord(pendingMarks, kDoneRecord, 4, [&](QByteArray& body) { PutU32(body, static_cast<quint32>(step)); });
+        return true;
+    // One small write per move, not synced: it reaches the system before the next move, so a
+    // killed process loses no mark, and costs a fraction of the move itself.
+    QByteArray record;
+    PutRecord(record, kDoneRecord, 4, [&](QByteArray& body) { PutU32(body, static_cast<quint32>(step)); });
     anyDone = true;
-    if (pendingMarks.size() >= kMarkBatch)
-        Append({});
+    return Append(record);
 }
 
 void CRenameJournal::Finish()
 {
     if (fd < 0)
         return;
-    Append({});
     close(fd);
     fd = -1;
     if (!anyDone)
@@ -286,6 +335,14 @@ QByteArray JournalContents::Folder() const
             common.truncate(std::max<qsizetype>(common.lastIndexOf('/'), 0));
     }
     return common.isEmpty() && !first ? QByteArray("/") : common;
+}
+
+bool JournalContents::Interrupted() const
+{
+    for (const JournalStep& step : steps)
+        if (step.temporary && step.item.SameItem(Platform::ReadIdentityAt(AT_FDCWD, step.to)))
+            return true;
+    return false;
 }
 
 int JournalContents::ItemCount() const
@@ -329,15 +386,29 @@ JournalRead ReadJournal(const QString& path, JournalContents& contents, QString&
         return fail(JournalRead::Corrupt, QStringLiteral("the journal is damaged"));
     contents.timeMs = qFromLittleEndian<qint64>(data.constData() + 8);
     qsizetype at = kHeaderSize;
+    // What a run killed in the middle of a write leaves: a last record cut short, or blocks the
+    // file system gave the file but the write never filled.
+    auto tornFrom = [&data](qsizetype from) {
+        return std::all_of(data.constBegin() + from, data.constEnd(), [](char c) { return c == 0; });
+    };
     while (at < data.size()) {
-        if (data.size() - at < 1 + 4)
-            return fail(JournalRead::Truncated, QStringLiteral("the journal is cut short"));
+        if (tornFrom(at) || data.size() - at < 1 + 4) {
+            contents.tornTail = true;
+            break;
+        }
         const quint32 size = qFromLittleEndian<quint32>(data.constData() + at + 1);
-        if (static_cast<quint64>(data.size() - at) < 1ull + 4 + size + 4)
-            return fail(JournalRead::Truncated, QStringLiteral("the journal is cut short"));
+        if (static_cast<quint64>(data.size() - at) < 1ull + 4 + size + 4) {
+            contents.tornTail = true;
+            break;
+        }
         const qsizetype recordSize = 1 + 4 + static_cast<qsizetype>(size);
-        if (qFromLittleEndian<quint32>(data.constData() + at + recordSize) != Checksum(data.constData() + at, recordSize))
+        if (qFromLittleEndian<quint32>(data.constData() + at + recordSize) != Checksum(data.constData() + at, recordSize)) {
+            if (at + recordSize + 4 == data.size()) {
+                contents.tornTail = true;
+                break;
+            }
             return fail(JournalRead::Corrupt, QStringLiteral("the journal is damaged"));
+        }
         const char type = data[at];
         Fields fields(QByteArrayView(data.constData() + at + 5, size));
         at += recordSize + 4;
@@ -345,9 +416,18 @@ JournalRead ReadJournal(const QString& path, JournalContents& contents, QString&
             JournalStep step;
             char flags = 0;
             quint32 origin = 0;
+            quint32 kind = 0;
+            quint64 born = 0;
             if (!fields.Byte(flags) || !fields.U32(origin) || !fields.Bytes(step.from) || !fields.Bytes(step.to) ||
-                !fields.AtEnd() || origin > contents.steps.size())
+                origin > contents.steps.size())
                 return fail(JournalRead::Corrupt, QStringLiteral("the journal is damaged"));
+            if (version >= 2 && (!fields.U64(step.item.device) || !fields.U64(step.item.inode) || !fields.U32(kind) ||
+                                 !fields.U64(born)))
+                return fail(JournalRead::Corrupt, QStringLiteral("the journal is damaged"));
+            if (!fields.AtEnd())
+                return fail(JournalRead::Corrupt, QStringLiteral("the journal is damaged"));
+            step.item.kind = kind;
+            step.item.bornNs = static_cast<qint64>(born);
             step.origin = static_cast<int>(origin);
             step.temporary = (flags & 1) != 0;
             contents.steps.push_back(std::move(step));

@@ -1,19 +1,24 @@
 #pragma once
 
+#include "platform/FileIdentity.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
-// The undo journal of one run: every move the run plans, written and synced before the first of
-// them happens, then the moves whose target changed while the run went on (appended before they
-// happen) and a mark after each move that happened. Paths are kept as the bytes the file system
-// knows them by, each record length-prefixed and checksummed, so that any name comes back as it was.
+// The undo journal of one run: every move the run plans, with the identity of the item it moves,
+// written and synced before the first of them happens, then the moves whose target changed while
+// the run went on (appended before they happen) and a mark after each move that happened. Paths
+// are kept as the bytes the file system knows them by, each record length-prefixed and
+// checksummed, so that any name comes back as it was.
 struct JournalStep {
     QByteArray from; // full paths, as on disk
     QByteArray to;
     int origin = 0; // the planned step this one stands in for (its own index for a planned step)
     bool temporary = false; // to is a temporary name that opens a ring of moves
+    // The item the step moves; unknown in journals of older versions, which undo by name.
+    Platform::FileIdentity item;
 };
 
 class CRenameJournal {
@@ -32,28 +37,35 @@ public:
     // Writes the planned moves and syncs them to disk; the first call creates the run's journal.
     // Returns the index of the first of them, or -1 with the reason in error.
     int Plan(const std::vector<JournalStep>& steps, QString& error);
+    // One more step, about to be tried, appended without waiting for the disk: for runs that
+    // decide each move as they go (an undo). Its index, or -1 when it could not be written.
+    int Add(const JournalStep& step);
     // A planned step that is about to be tried with another target (or from another place);
-    // returns the index of the step that stands for it now, or -1 when it could not be written.
+    // returns the index of the step that stands for it now, or -1 when it could not be written
+    // (LastError() says why).
     int Change(int step, const QByteArray& from, const QByteArray& to);
-    // The step happened. Marks are written in batches: the last few may be lost with the process.
-    void Done(int step);
+    // The step happened: its mark is handed to the system at once, so that it outlives the
+    // process. False when it could not be written.
+    bool Done(int step);
+    // The errno of the last write that failed.
+    int LastError() const { return lastError; }
     // Closes the journal; a run that moved nothing leaves none behind.
     void Finish();
 
     QString Path() const { return path; }
 
 private:
-    // Writes the marks still held back, then records.
     bool Append(const QByteArray& records);
-
-    static constexpr qsizetype kMarkBatch = 4096;
 
     QString folder;
     QString path;
     int fd = -1;
-    int steps = 0;
     bool anyDone = false;
-    QByteArray pendingMarks;
+    int lastError = 0;
+    qint64 size = 0; // bytes written whole
+    // The item of every step so far, by index: a changed step moves the item of its origin.
+    std::vector<Platform::FileIdentity> items;
+    std::vector<bool> temporaries;
 };
 
 // One run as its journal tells it.
@@ -61,14 +73,20 @@ struct JournalContents {
     qint64 timeMs = 0; // when the run began, milliseconds since the epoch (UTC)
     std::vector<JournalStep> steps;
     std::vector<bool> done;
+    // The end of the journal was torn off (a run killed while writing): the steps are those
+    // written whole before it.
+    bool tornTail = false;
     // The folder the run worked in (the deepest folder holding every moved item).
     QByteArray Folder() const;
     // The items moved, not counting the steps of temporary names.
     int ItemCount() const;
+    // Some item is under a temporary name of the run now: the run ended in the middle of a ring.
+    bool Interrupted() const;
 };
 
 enum class JournalRead { Ok, Missing, Truncated, Corrupt, Newer, Unreadable };
 
+// A torn last record is no failure: the journal reads up to the last record written whole.
 JournalRead ReadJournal(const QString& path, JournalContents& contents, QString& error);
 // The journals of the folder, newest first.
 QStringList ListJournals(const QString& folder);

@@ -4,6 +4,7 @@
 
 #include "engine/FolderQueue.h"
 #include "engine/MoveItem.h"
+#include "engine/RenameJournal.h"
 #include "platform/FileNames.h"
 #include "settings/Registry.h"
 
@@ -11,20 +12,24 @@ namespace {
 
 const QString kIgnoreIncompleteWarning = QStringLiteral("IgnoreIncompleteWarning");
 
-// A file moved from its own place, relative to its folder opened once for all its items.
-Platform::MoveOutcome MoveItemIn(Platform::FolderHandles& folders, const CFileDescriptor& item,
-                                 const QString& newName)
-{
-    if (item.undecodableName || item.name.isEmpty())
-        return MoveItem(item.fullPath, item.undecodableName, newName);
-    const int folder = folders.Open(item.folder);
-    if (folder < 0) // the path tells why
-        return MoveItem(item.fullPath, false, newName);
-    const QByteArray oldName = item.rawName.isEmpty() ? Platform::EncodeName(item.name) : item.rawName;
-    return Platform::MoveWithoutOverwriteAt(folder, oldName, item.name, newName);
-}
-
 } // namespace
+
+// Every move of a pass stays inside the folder the item was listed in, opened only while it is
+// still that folder: a folder swapped for a link (or another folder) since moves nothing.
+Platform::MoveOutcome CExecute::MoveWithin(const CFileDescriptor& item, const QString& fromName,
+                                           const QString& newName, const Platform::FileIdentity& expected)
+{
+    const bool ownName = fromName == item.name;
+    if (ownName && (item.undecodableName || item.name.isEmpty()))
+        return MoveItem(item.fullPath, item.undecodableName, newName);
+    const int folder = folderHandles.Open(item.folder, item.folderIdentity);
+    if (folder < 0)
+        return {Platform::MoveError::Other, errno};
+    const QByteArray oldName = ownName && !item.rawName.isEmpty() ? item.rawName : Platform::EncodeName(fromName);
+    if (expected.Known() && !expected.SameItem(Platform::ReadIdentityAt(folder, oldName)))
+        return {Platform::MoveError::Other, ESTALE};
+    return Platform::MoveWithoutOverwriteAt(folder, oldName, fromName, newName);
+}
 
 void CExecute::RenamePass(const ItemRefs& items)
 {
@@ -105,21 +110,20 @@ CExecute::Confirmation CExecute::Confirm(const CFileDescriptor& item, CFileDescr
 }
 
 // Tries until the move succeeds or the item is given up; either way the numbering of
-// "Add Number and Rename" ends with the item. from is where the item is now: its own path, or
-// the temporary name it stepped aside to.
-bool CExecute::MoveFile(const CFileDescriptor& item, CFileDescriptor& result, const QString& from,
+// "Add Number and Rename" ends with the item. fromName is where the item is now in its folder: its
+// own name, or the temporary name it stepped aside to.
+bool CExecute::MoveFile(const CFileDescriptor& item, CFileDescriptor& result, const QString& fromName,
                         JournalSlot& slot)
 {
     bool moved = false;
+    const QString from = fromName == item.name ? item.fullPath : item.folder + u'/' + fromName;
     for (;;) {
         if (!Journal(slot, from, result.fullPath))
             break; // kept rather than moved without its undo
-        const Platform::MoveOutcome outcome = from == item.fullPath
-                                                  ? MoveItemIn(folderHandles, item, result.name)
-                                                  : MoveItem(from, item.undecodableName, result.name);
+        const Platform::MoveOutcome outcome = MoveWithin(item, fromName, result.name);
         if (outcome.Ok()) {
-            JournalDone(slot);
             moved = true;
+            JournalDone(slot);
             break;
         }
         const bool again = ResolveFailedMove(item, result, outcome);

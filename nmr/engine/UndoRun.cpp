@@ -1,54 +1,86 @@
 #include "engine/UndoRun.h"
 
+#include "platform/ErrorText.h"
 #include "platform/MoveFile.h"
 
+#include <QFile>
 #include <QSet>
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-bool Exists(const QByteArray& path)
+QByteArray FolderOf(const QByteArray& path)
 {
-    struct stat status;
-    return lstat(path.constData(), &status) == 0;
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash <= 0 ? QByteArray("/") : path.left(slash);
 }
 
-// The step of each planned move that counts: the one that happened, else the last one tried
-// (a run killed between a move and its mark leaves that one unmarked). Last move first.
-struct Effective {
-    const JournalStep* step;
-    bool done;
+QByteArray NameOf(const QByteArray& path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+// The folder of the steps being taken back, opened once while they follow each other; both names
+// of a step are looked up and moved relative to the same open folder.
+class FolderCursor {
+public:
+    ~FolderCursor() { Clear(); }
+    int Open(const QByteArray& folder)
+    {
+        if (fd >= 0 && folder == path)
+            return fd;
+        Clear();
+        fd = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0)
+            path = folder;
+        return fd;
+    }
+    void Clear()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+
+private:
+    QByteArray path;
+    int fd = -1;
 };
 
-std::vector<Effective> EffectiveSteps(const JournalContents& run)
+// Items are listed once, however many of their steps fail.
+QByteArray ItemKey(const JournalStep& step)
 {
-    std::vector<int> chosen(run.steps.size(), -1);
-    for (std::size_t i = 0; i < run.steps.size(); ++i) {
-        int& slot = chosen[static_cast<std::size_t>(run.steps[i].origin)];
-        if (slot < 0 || !run.done[static_cast<std::size_t>(slot)])
-            slot = static_cast<int>(i);
-    }
-    std::vector<Effective> effective;
-    for (std::size_t origin = run.steps.size(); origin-- > 0;)
-        if (chosen[origin] >= 0)
-            effective.push_back({&run.steps[static_cast<std::size_t>(chosen[origin])],
-                                 run.done[static_cast<std::size_t>(chosen[origin])]});
-    return effective;
+    if (!step.item.Known())
+        return step.to;
+    return QByteArray::number(step.item.device) + ':' + QByteArray::number(step.item.inode);
 }
 
-QString WhyLeft(bool newNameExists, bool oldNameExists)
+QString JournalStopped(const CRenameJournal& journal)
 {
-    if (!newNameExists && !oldNameExists)
-        return QStringLiteral("it is no longer there under its new name (deleted or renamed since)");
-    if (!newNameExists)
-        return QStringLiteral("it is no longer there under its new name, and its old name is taken");
-    return QStringLiteral("its old name is taken");
+    return QStringLiteral("the undo stopped: its journal cannot be written: ") + Platform::ErrorText(journal.LastError());
 }
 
 } // namespace
 
-UndoReport UndoLastRun(const QString& folder, bool journalled)
+std::vector<KeptRun> ListKeptRuns(const QString& folder)
+{
+    std::vector<KeptRun> runs;
+    const QStringList journals = ListJournals(folder);
+    for (qsizetype i = 0; i < journals.size(); ++i) {
+        KeptRun run;
+        run.number = static_cast<int>(i) + 1;
+        run.journal = journals[i];
+        if (ReadJournal(run.journal, run.contents, run.error) == JournalRead::Ok)
+            run.error.clear();
+        runs.push_back(std::move(run));
+    }
+    return runs;
+}
+
+UndoReport UndoRun(int number, const QString& folder, bool journalled)
 {
     UndoReport report;
     const QStringList journals = ListJournals(folder);
@@ -56,45 +88,82 @@ UndoReport UndoLastRun(const QString& folder, bool journalled)
         report.refusal = QStringLiteral("there is no run to undo (no journal in %1)").arg(folder);
         return report;
     }
-    JournalContents run;
-    if (ReadJournal(journals.first(), run, report.refusal) != JournalRead::Ok)
+    if (number < 1 || number > journals.size()) {
+        report.refusal = QStringLiteral("there is no run %1; %2 run%3 kept (Nmr --undo --list lists them)")
+                             .arg(number)
+                             .arg(journals.size())
+                             .arg(journals.size() == 1 ? "" : "s");
         return report;
+    }
+    JournalContents run;
+    if (ReadJournal(journals[number - 1], run, report.refusal) != JournalRead::Ok)
+        return report;
+    report.refusal.clear();
 
-    const std::vector<Effective> steps = EffectiveSteps(run);
+    const std::size_t count = run.steps.size();
     QSet<QByteArray> temporaryPaths;
     for (const JournalStep& step : run.steps)
         if (step.temporary)
             temporaryPaths.insert(step.to);
+    // The undo's own journal holds only the moves it tries, each written before it is tried: a
+    // move it never made is then never taken for one by an undo of the undo.
     CRenameJournal undoJournal(folder);
-    int first = -1;
-    if (journalled) {
-        std::vector<JournalStep> planned;
-        planned.reserve(steps.size());
-        for (const Effective& effective : steps)
-            planned.push_back({effective.step->to, effective.step->from, 0,
-                               temporaryPaths.contains(effective.step->from)});
-        first = undoJournal.Plan(planned, report.refusal);
-        if (first < 0) {
-            report.refusal = QStringLiteral("the undo cannot be journalled: ") + report.refusal;
-            return report;
-        }
+    if (journalled && undoJournal.Plan({}, report.refusal) < 0) {
+        report.refusal = QStringLiteral("the undo cannot be journalled: ") + report.refusal;
+        return report;
     }
-    for (std::size_t k = 0; k < steps.size(); ++k) {
-        const JournalStep& step = *steps[k].step;
-        const bool newNameExists = Exists(step.to);
-        const bool oldNameExists = Exists(step.from);
-        if (newNameExists && !oldNameExists) {
-            if (const int code = Platform::RenameNoReplace(step.to, step.from); code != 0) {
-                report.left.push_back({step.to, QString::fromLocal8Bit(strerror(code))});
-                continue;
-            }
-            undoJournal.Done(first < 0 ? -1 : first + static_cast<int>(k));
-            if (!step.temporary)
-                ++report.restored;
-        } else if (steps[k].done) {
-            report.left.push_back({step.to, WhyLeft(newNameExists, oldNameExists)});
+
+    FolderCursor folders;
+    QSet<QByteArray> listed;
+    auto leave = [&report, &listed](const JournalStep& step, const QString& reason) {
+        if (!listed.contains(ItemKey(step))) {
+            listed.insert(ItemKey(step));
+            report.left.push_back({step.to, reason});
         }
-        // An unmarked step whose item is still under its old name never happened.
+    };
+    // The run's moves happened one after the other: taken back in the opposite order, each finds
+    // its item where that move left it, whatever moves of the run never happened.
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t k = count - 1 - i;
+        const JournalStep& step = run.steps[k];
+        const int fd = folders.Open(FolderOf(step.to));
+        if (fd < 0) {
+            if (run.done[k])
+                leave(step, Platform::ErrorText(errno));
+            continue;
+        }
+        const QByteArray toName = NameOf(step.to);
+        const QByteArray fromName = NameOf(step.from);
+        const Platform::FileIdentity there = Platform::ReadIdentityAt(fd, toName);
+        // A journal of an older version knows no identities: only the moves it marked done, by name.
+        const bool itemThere = step.item.Known() ? step.item.SameItem(there) : run.done[k] && there.Known();
+        if (!itemThere) {
+            const bool backAlready = step.item.Known() && step.item.SameItem(Platform::ReadIdentityAt(fd, fromName));
+            if (run.done[k] && !backAlready)
+                leave(step, there.Known() ? QStringLiteral("another item has taken its new name since")
+                                          : QStringLiteral("it is no longer there under its new name (deleted or renamed since)"));
+            continue;
+        }
+        const int undoStep =
+            journalled ? undoJournal.Add({step.to, step.from, 0, temporaryPaths.contains(step.from), step.item}) : -1;
+        if (journalled && undoStep < 0) {
+            report.left.push_back({QFile::encodeName(undoJournal.Path()), JournalStopped(undoJournal)});
+            break;
+        }
+        if (const int code = Platform::RenameNoReplaceAt(fd, toName, fromName); code != 0) {
+            leave(step, code == EEXIST || code == ENOTEMPTY ? QStringLiteral("its old name is taken")
+                                                            : Platform::ErrorText(code));
+            continue;
+        }
+        if (journalled && !undoJournal.Done(undoStep)) {
+            report.left.push_back({QFile::encodeName(undoJournal.Path()), JournalStopped(undoJournal)});
+            break;
+        }
+        if (!temporaryPaths.contains(step.from))
+            ++report.restored;
+        // Paths below a folder that moved name other things now.
+        if (there.kind == S_IFDIR)
+            folders.Clear();
     }
     return report;
 }

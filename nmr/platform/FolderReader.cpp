@@ -16,8 +16,18 @@ FolderReader::~FolderReader()
 
 int FolderReader::Open(const QString& folderPath)
 {
+    return OpenAt(AT_FDCWD, EncodeName(folderPath));
+}
+
+int FolderReader::Fd() const
+{
+    return dir ? dirfd(dir) : -1;
+}
+
+int FolderReader::OpenAt(int parentFd, const QByteArray& rawName)
+{
     Close();
-    const int fd = open(EncodeName(folderPath).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = openat(parentFd, rawName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return lastError = errno;
     dir = fdopendir(fd);

@@ -26,6 +26,11 @@ public:
 
     // 0 or errno.
     int Open(const QString& folderPath);
+    // The entry rawName of the open folder parentFd, which must be a folder itself and not a link:
+    // what is listed is the folder found in that very parent, whatever its path leads to now.
+    int OpenAt(int parentFd, const QByteArray& rawName);
+    // The open folder, for opening its entries in turn; -1 when none is open.
+    int Fd() const;
     // Skips "." and ".."; on Error, error() holds errno and the next call reads on.
     Status Next(Entry& entry);
     // 0 or errno.

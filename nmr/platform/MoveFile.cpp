@@ -42,12 +42,6 @@ int RenameIfTargetMissingAt(int dirFd, const QByteArray& from, const QByteArray&
     return renameat(dirFd, from.constData(), dirFd, to.constData()) == 0 ? 0 : errno;
 }
 
-int RenameNoReplaceAt(int dirFd, const QByteArray& from, const QByteArray& to)
-{
-    const int code = renameat2(dirFd, from.constData(), dirFd, to.constData(), RENAME_NOREPLACE) == 0 ? 0 : errno;
-    return code == EINVAL || code == ENOSYS ? RenameIfTargetMissingAt(dirFd, from, to) : code;
-}
-
 // from and to name the item and its new name relative to dirFd (or are paths with AT_FDCWD).
 MoveOutcome MoveIn(int dirFd, const QByteArray& from, const QByteArray& to, const QString& oldName,
                    const QString& newName)
@@ -82,6 +76,12 @@ int ComponentError(const QString& name)
 int RenameIfTargetMissing(const QByteArray& from, const QByteArray& to)
 {
     return RenameIfTargetMissingAt(AT_FDCWD, from, to);
+}
+
+int RenameNoReplaceAt(int dirFd, const QByteArray& from, const QByteArray& to)
+{
+    const int code = renameat2(dirFd, from.constData(), dirFd, to.constData(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+    return code == EINVAL || code == ENOSYS ? RenameIfTargetMissingAt(dirFd, from, to) : code;
 }
 
 int RenameNoReplace(const QByteArray& from, const QByteArray& to)

@@ -41,5 +41,7 @@ int RenameIfTargetMissing(const QByteArray& from, const QByteArray& to);
 // The move itself, on paths as the file system spells them: RENAME_NOREPLACE, else the fallback
 // above. 0 or errno.
 int RenameNoReplace(const QByteArray& from, const QByteArray& to);
+// The same for the entries from and to of the open folder dirFd.
+int RenameNoReplaceAt(int dirFd, const QByteArray& from, const QByteArray& to);
 
 } // namespace Platform

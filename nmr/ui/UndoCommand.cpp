@@ -1,6 +1,7 @@
 #include "ui/UndoCommand.h"
 
 #include "engine/UndoRun.h"
+#include "ui/UndoRunsDlg.h"
 #include "ui/drawing/Look.h"
 
 #include <QFile>
@@ -18,7 +19,14 @@ QString ItemCount(int count)
 
 void UndoLastRenames(QWidget* parent)
 {
-    const UndoReport report = UndoLastRun();
+    int number = 1;
+    if (const std::vector<KeptRun> runs = ListKeptRuns(); runs.size() > 1) {
+        CUndoRunsDlg choice(runs, parent);
+        if (choice.exec() != QDialog::Accepted || choice.ChosenRun() == 0)
+            return;
+        number = choice.ChosenRun();
+    }
+    const UndoReport report = UndoRun(number);
     const QString caption = QStringLiteral("Undo Last Renames");
     if (!report.refusal.isEmpty()) {
         Drawing::ShowMessage(QMessageBox::Warning, parent, caption,

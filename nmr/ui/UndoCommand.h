@@ -2,6 +2,7 @@
 
 class QWidget;
 
-// "Undo Last Renames": takes the last run (of the window or the command line) back and tells the
-// user what came back and what stayed, with the reason for each item that stayed.
+// "Undo Last Renames": takes a run (of the window or the command line) back, the last one or, with
+// several kept, the one the user chooses, and tells what came back and what stayed, with the
+// reason for each item that stayed.
 void UndoLastRenames(QWidget* parent);

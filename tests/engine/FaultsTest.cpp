@@ -139,7 +139,8 @@ TEST(Faults, SkipAllWhileCollectingEndsOnlyTheCollection)
 TEST(Faults, FolderThatCannotBeEnteredIsReportedAndTheRunGoesOn)
 {
     // Root may enter any folder, so the access error comes from a path longer than the system
-    // accepts: the folder exists but cannot be opened by its path.
+    // accepts: the folder exists but cannot be opened by its path. (Below "top" the collection
+    // reaches it, folder by folder; named on its own it cannot be.)
     TempTree tree;
     tree.AddFile("top/first.txt");
     const QString segment(200, u'd');
@@ -154,11 +155,14 @@ TEST(Faults, FolderThatCannotBeEnteredIsReportedAndTheRunGoesOn)
     }
     close(dir);
     tree.AddFile("z.txt");
+    QString deepest = tree.Path("top");
+    for (int level = 0; level < 22; ++level)
+        deepest += u'/' + segment;
 
     ScriptedInteraction answers;
     CTestExecute action(MapPart({{"first", "FIRST"}, {"z", "Z"}}), {.subfolders = 1});
     action.SetInteraction(&answers);
-    action.Execute(Paths(tree, {"top", "z.txt"}));
+    action.Execute(Paths(tree, {"top", "z.txt"}) << deepest);
     ASSERT_FALSE(answers.Questions().empty());
     for (const auto& question : answers.Questions()) {
         EXPECT_EQ(question.kind, Kind::OsError);
@@ -234,4 +238,51 @@ TEST(Faults, FolderWhoseNameIsNotUtf8IsNotEntered)
         codes << question.code;
     // Once when its contents cannot be read, once when its own rename is refused.
     EXPECT_EQ(codes, (QList<int>{EILSEQ, EILSEQ}));
+}
+
+TEST(Faults, AFolderSwappedForALinkWhileTheRunWaitsMovesNothingOutsideTheTree)
+{
+    // Someone who can write inside the tree swaps a listed folder for a link to a folder elsewhere
+    // while a confirmation waits; the files there have the same names as the listed ones.
+    struct Row {
+        const char* label;
+        QString swapped; // the listed folder that becomes a link
+    } rows[] = {
+        {"the folder of the files", "top/sub"},
+        {"a folder above them", "top"},
+    };
+    for (const Row& row : rows) {
+        TempTree tree;
+        TempTree elsewhere;
+        for (const char* name : {"sub/a.txt", "sub/b.txt", "a.txt"}) {
+            tree.AddFile(QStringLiteral("top/") + name, "listed");
+            elsewhere.AddFile(name, "not yours");
+        }
+        const QStringList outside = elsewhere.Tree();
+        ScriptedInteraction answers({ChoiceRenameAll, QString()});
+        bool swapped = false;
+        answers.onQuestion = [&](const ScriptedInteraction::Question& question) {
+            if (swapped || question.kind != Kind::Confirm)
+                return;
+            swapped = true;
+            const QString target = row.swapped == QLatin1String("top") ? elsewhere.Root() : elsewhere.Path("sub");
+            ASSERT_TRUE(QFile::rename(tree.Path(row.swapped), tree.Path(row.swapped + QStringLiteral(".kept"))));
+            ASSERT_EQ(symlink(QFile::encodeName(target).constData(), QFile::encodeName(tree.Path(row.swapped)).constData()), 0);
+        };
+        CTestExecute action(UppercasePart(), {.subfolders = 1, .confirm = 1, .kind = EntireName});
+        action.SetInteraction(&answers);
+        action.Execute(Paths(tree, {"top"}));
+
+        ASSERT_TRUE(swapped) << row.label;
+        EXPECT_EQ(elsewhere.Tree(), outside) << row.label;
+        for (const QString& name : elsewhere.Tree())
+            if (!name.endsWith(u'/'))
+                EXPECT_EQ(elsewhere.Read(name), "not yours") << row.label << ": " << name.toStdString();
+        QStringList reported;
+        for (const auto& question : answers.Questions())
+            if (question.kind == Kind::OsError)
+                reported << question.path.mid(tree.Root().size() + 1) + QStringLiteral(": ") + question.message;
+        EXPECT_TRUE(reported.contains(QStringLiteral("top/sub/a.txt: ") + ChangedSinceListedText()))
+            << row.label << ": " << reported.join(u'\n').toStdString();
+    }
 }

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -80,7 +81,7 @@ TEST(Undo, RoundTripsBringBackEveryNameAndContent)
         Rename(paths, UppercasePart(), row.options);
         ASSERT_NE(TreeWithContents(tree), before) << row.label;
 
-        const UndoReport report = UndoLastRun();
+        const UndoReport report = UndoRun();
         EXPECT_TRUE(report.refusal.isEmpty()) << row.label << ": " << report.refusal.toStdString();
         EXPECT_TRUE(report.left.empty()) << row.label;
         EXPECT_EQ(report.restored, row.subfolders ? 7 : row.files) << row.label;
@@ -107,7 +108,7 @@ TEST(Undo, TakesBackNumberedDuplicatesAndChains)
     EXPECT_EQ(tree.Read("n3.jpg"), "2");
     EXPECT_EQ(tree.Read("x.jpg"), "y");
 
-    const UndoReport report = UndoLastRun();
+    const UndoReport report = UndoRun();
     EXPECT_TRUE(report.left.empty());
     EXPECT_EQ(report.restored, 5);
     EXPECT_EQ(TreeWithContents(tree), before);
@@ -124,9 +125,9 @@ TEST(Undo, AnUndoIsARunOfItsOwnAndCanBeUndone)
     Rename(Paths(tree, {"a.txt", "b.txt", "sub"}), UppercasePart(), {.subfolders = 1});
     const QStringList renamed = TreeWithContents(tree);
 
-    EXPECT_EQ(UndoLastRun().restored, 4);
+    EXPECT_EQ(UndoRun().restored, 4);
     EXPECT_EQ(TreeWithContents(tree), before);
-    EXPECT_EQ(UndoLastRun().restored, 4);
+    EXPECT_EQ(UndoRun().restored, 4);
     EXPECT_EQ(TreeWithContents(tree), renamed);
     EXPECT_EQ(ListJournals(state.JournalFolder()).size(), 3);
 }
@@ -141,7 +142,7 @@ TEST(Undo, ItemsChangedSinceTheRunAreListedAndNeverOverwritten)
     QFile::remove(tree.Path("DELETED.txt"));
     tree.AddFile("replaced.txt", "a newcomer");
 
-    const UndoReport report = UndoLastRun();
+    const UndoReport report = UndoRun();
     EXPECT_EQ(report.restored, 1);
     ASSERT_EQ(report.left.size(), 2u);
     QStringList left;
@@ -162,7 +163,7 @@ TEST(Undo, ARunThatMovedNothingLeavesNoJournal)
     tree.AddFile("A.txt");
     Rename(Paths(tree, {"a.txt"}), UppercasePart()); // the name is taken; the question skips
     EXPECT_TRUE(ListJournals(state.JournalFolder()).isEmpty());
-    EXPECT_EQ(UndoLastRun().refusal,
+    EXPECT_EQ(UndoRun().refusal,
               QStringLiteral("there is no run to undo (no journal in %1)").arg(state.JournalFolder()));
 }
 
@@ -203,10 +204,10 @@ TEST(Journal, AnyPathComesBackByteForByte)
     TemporaryStateHome state;
     const QByteArray longPath = '/' + QByteArray(250, 'd') + '/' + QByteArray(3700, 'n') + "/x";
     const std::vector<JournalStep> planned = {
-        {"/f/line\nbreak", "/f/tab\there", 0, false},
-        {"/f/\xff\xfe not UTF-8", "/f/\xc3\x28", 0, true},
-        {longPath, longPath + "2", 0, false},
-        {"/f/\r\n\0z", "/f/ ", 0, false},
+        {"/f/line\nbreak", "/f/tab\there", 0, false, {1, 2, 0100000, 3}},
+        {"/f/\xff\xfe not UTF-8", "/f/\xc3\x28", 0, true, {~0ull, ~0ull - 1, 040000, -5}},
+        {longPath, longPath + "2", 0, false, {}},
+        {"/f/\r\n\0z", "/f/ ", 0, false, {7, 8, 0120000, 0}},
     };
     QString error;
     {
@@ -226,12 +227,19 @@ TEST(Journal, AnyPathComesBackByteForByte)
         EXPECT_EQ(run.steps[i].to, planned[i].to) << i;
         EXPECT_EQ(run.steps[i].origin, int(i));
         EXPECT_EQ(run.steps[i].temporary, planned[i].temporary);
+        EXPECT_EQ(run.steps[i].item.device, planned[i].item.device) << i;
+        EXPECT_EQ(run.steps[i].item.inode, planned[i].item.inode) << i;
+        EXPECT_EQ(run.steps[i].item.kind, planned[i].item.kind) << i;
+        EXPECT_EQ(run.steps[i].item.bornNs, planned[i].item.bornNs) << i;
     }
+    // A changed step moves the item of the step it stands in for, to a temporary name as that one did.
     EXPECT_EQ(run.steps[4].from, QByteArray("/f/\x01"));
     EXPECT_EQ(run.steps[4].to, QByteArray("/f/\x02\n"));
     EXPECT_EQ(run.steps[4].origin, 1);
+    EXPECT_EQ(run.steps[4].item.inode, planned[1].item.inode);
+    EXPECT_TRUE(run.steps[4].temporary);
     EXPECT_EQ(run.done, (std::vector<bool>{true, false, false, false, true}));
-    EXPECT_EQ(run.ItemCount(), 2);
+    EXPECT_EQ(run.ItemCount(), 1);
 }
 
 TEST(Journal, AnUntrustworthyJournalIsRefusedAndNothingChanges)
@@ -241,11 +249,9 @@ TEST(Journal, AnUntrustworthyJournalIsRefusedAndNothingChanges)
         std::function<QByteArray(QByteArray)> damage;
         QString reason;
     } rows[] = {
-        {"cut short", [](QByteArray bytes) { return bytes.left(bytes.size() - 3); },
-         QStringLiteral("the journal is cut short")},
         {"cut inside the header", [](QByteArray bytes) { return bytes.left(6); },
          QStringLiteral("the journal is cut short")},
-        {"a changed byte", [](QByteArray bytes) { bytes[30] = char(bytes[30] ^ 0x20); return bytes; },
+        {"a changed byte before the last record", [](QByteArray bytes) { bytes[30] = char(bytes[30] ^ 0x20); return bytes; },
          QStringLiteral("the journal is damaged")},
         {"not a journal", [](QByteArray) { return QByteArray("just some text\n"); },
          QStringLiteral("this is not an undo journal")},
@@ -261,7 +267,7 @@ TEST(Journal, AnUntrustworthyJournalIsRefusedAndNothingChanges)
         ASSERT_EQ(journals.size(), 1);
         WriteBytes(journals.first(), row.damage(ReadBytes(journals.first())));
 
-        const UndoReport report = UndoLastRun();
+        const UndoReport report = UndoRun();
         EXPECT_EQ(report.refusal, journals.first() + QStringLiteral(": ") + row.reason) << row.label;
         EXPECT_EQ(report.restored, 0) << row.label;
         EXPECT_EQ(tree.Names(), QStringList{"A.txt"}) << row.label;
@@ -298,4 +304,127 @@ TEST(Journal, ARunWhoseJournalCannotBeWrittenAsksOnce)
             << row.label;
         EXPECT_EQ(tree.Tree(), row.after) << row.label;
     }
+}
+
+TEST(Journal, ATornEndIsWhatACrashLeavesAndTheRestIsUsed)
+{
+    struct Row {
+        const char* label;
+        std::function<QByteArray(QByteArray)> damage;
+    } rows[] = {
+        {"the last byte cut off", [](QByteArray bytes) { return bytes.left(bytes.size() - 1); }},
+        {"the last mark half written", [](QByteArray bytes) { return bytes.left(bytes.size() - 7); }},
+        {"blocks the write never filled", [](QByteArray bytes) { return bytes + QByteArray(4096, '\0'); }},
+        {"a last record with a wrong checksum", [](QByteArray bytes) { bytes[bytes.size() - 2] ^= 0x55; return bytes; }},
+    };
+    for (const Row& row : rows) {
+        TemporaryStateHome state;
+        TempTree tree;
+        tree.AddFile("a.txt", "a");
+        tree.AddFile("b.txt", "b");
+        Rename(Paths(tree, {"a.txt", "b.txt"}), UppercasePart());
+        const QStringList journals = ListJournals(state.JournalFolder());
+        ASSERT_EQ(journals.size(), 1);
+        WriteBytes(journals.first(), row.damage(ReadBytes(journals.first())));
+
+        // The mark of the second move may be gone: the item at its new name tells that it moved.
+        const UndoReport report = UndoRun();
+        EXPECT_EQ(report.refusal, QString()) << row.label;
+        EXPECT_EQ(report.restored, 2) << row.label;
+        EXPECT_EQ(TreeWithContents(tree), (QStringList{"a.txt=a", "b.txt=b"})) << row.label;
+    }
+}
+
+TEST(Undo, MovesThatNeverHappenedAreNeverMade)
+{
+    struct Row {
+        const char* label;
+        QStringList items;
+        QHash<QString, QString> renames;
+        RunOptions options;
+        std::vector<RenameAnswer> answers;
+        int moved; // items the run moved before it stopped
+    } rows[] = {
+        // The ring e, f was journalled but never started: an undo that replayed it swapped them.
+        {"stopped at a taken name between two swaps",
+         {"a", "b", "c", "e", "f"},
+         {{"a", "b"}, {"b", "a"}, {"c", "d"}, {"e", "f"}, {"f", "e"}},
+         {},
+         {{ChoiceSkipAll, QString()}},
+         2},
+        {"Skip All at the third confirmation of a reversal",
+         {"n1", "n2", "n3", "n4", "n5", "n6"},
+         {{"n1", "n6"}, {"n2", "n5"}, {"n3", "n4"}, {"n4", "n3"}, {"n5", "n2"}, {"n6", "n1"}},
+         {.confirm = 1},
+         {{ChoiceRename, QString()}, {ChoiceRename, QString()}, {ChoiceSkipAll, QString()}},
+         2},
+        {"a chain stopped halfway",
+         {"n1", "n2", "n3"},
+         {{"n1", "n2"}, {"n2", "n3"}, {"n3", "x"}},
+         {.confirm = 1},
+         {{ChoiceRename, QString()}, {ChoiceSkipAll, QString()}},
+         1},
+    };
+    for (const Row& row : rows) {
+        TemporaryStateHome state;
+        TempTree tree;
+        for (const char* name : {"a", "b", "c", "d", "e", "f", "n1", "n2", "n3", "n4", "n5", "n6"})
+            tree.AddFile(name, QByteArray("I am ") + name);
+        const QStringList before = TreeWithContents(tree);
+        ScriptedInteraction answers;
+        for (const RenameAnswer& answer : row.answers)
+            answers.Script(answer);
+        Rename(Paths(tree, row.items), MapName(row.renames), row.options, &answers);
+        const QStringList renamed = TreeWithContents(tree);
+        ASSERT_NE(renamed, before) << row.label;
+
+        const UndoReport report = UndoRun();
+        EXPECT_EQ(report.refusal, QString()) << row.label;
+        EXPECT_TRUE(report.left.empty()) << row.label;
+        EXPECT_EQ(report.restored, row.moved) << row.label;
+        EXPECT_EQ(TreeWithContents(tree), before) << row.label;
+        // The undo of the undo makes the moves the run made, and no other.
+        EXPECT_EQ(UndoRun().restored, row.moved) << row.label;
+        EXPECT_EQ(TreeWithContents(tree), renamed) << row.label;
+    }
+}
+
+TEST(Undo, OnlyTheItemTheRunMovedIsTakenBack)
+{
+    TemporaryStateHome state;
+    TempTree tree;
+    tree.AddFile("a.txt", "the renamed one");
+    Rename(Paths(tree, {"a.txt"}), UppercasePart());
+    ASSERT_TRUE(QFile::rename(tree.Path("A.txt"), tree.Path("kept.txt")));
+    tree.AddFile("A.txt", "made by the user afterwards");
+
+    const UndoReport report = UndoRun();
+    EXPECT_EQ(report.restored, 0);
+    ASSERT_EQ(report.left.size(), 1u);
+    EXPECT_EQ(report.left[0].path, QFile::encodeName(tree.Path("A.txt")));
+    EXPECT_EQ(report.left[0].reason, QStringLiteral("another item has taken its new name since"));
+    EXPECT_EQ(TreeWithContents(tree),
+              (QStringList{"A.txt=made by the user afterwards", "kept.txt=the renamed one"}));
+}
+
+TEST(Undo, AnyKeptRunCanBeTakenBack)
+{
+    TemporaryStateHome state;
+    TempTree tree;
+    tree.AddFile("a.txt", "a");
+    tree.AddFile("b.txt", "b");
+    Rename(Paths(tree, {"a.txt"}), UppercasePart());
+    Rename(Paths(tree, {"b.txt"}), UppercasePart());
+    ASSERT_EQ(ListKeptRuns(state.JournalFolder()).size(), 2u);
+
+    const UndoReport older = UndoRun(2);
+    EXPECT_EQ(older.restored, 1);
+    EXPECT_EQ(tree.Names(), (QStringList{"B.txt", "a.txt"}));
+
+    const std::vector<KeptRun> runs = ListKeptRuns(state.JournalFolder());
+    ASSERT_EQ(runs.size(), 3u); // the undo is a run too, the newest
+    EXPECT_EQ(runs[0].number, 1);
+    EXPECT_EQ(runs[0].contents.ItemCount(), 1);
+    EXPECT_EQ(UndoRun(4).refusal, QStringLiteral("there is no run 4; 3 runs kept (Nmr --undo --list lists them)"));
+    EXPECT_EQ(tree.Names(), (QStringList{"B.txt", "a.txt"}));
 }

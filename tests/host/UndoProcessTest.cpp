@@ -1,6 +1,10 @@
 // Chains, undo and crashes through the host program Nmr itself.
 #include "NmrProcess.h"
+#include "support/PtyProcess.h"
 #include "support/TempTree.h"
+
+#include <cstring>
+#include <sys/mount.h>
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -84,12 +88,15 @@ TEST(NmrUndo, ListsTheRunsNewestFirst)
     const QStringList lines = list.out.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2) << list.out.toStdString();
     const QStringList newest = lines[0].split(u'\t');
-    ASSERT_EQ(newest.size(), 3);
-    const QDateTime when = QDateTime::fromString(newest[0], QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    ASSERT_TRUE(when.isValid()) << newest[0].toStdString();
+    ASSERT_EQ(newest.size(), 4);
+    EXPECT_EQ(newest[0], QStringLiteral("1"));
+    const QDateTime when = QDateTime::fromString(newest[1], QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    ASSERT_TRUE(when.isValid()) << newest[1].toStdString();
     EXPECT_LE(qAbs(when.toSecsSinceEpoch() - started), 60);
-    EXPECT_EQ(newest.mid(1), (QStringList{QStringLiteral("1"), tree.Path("two")}));
-    EXPECT_EQ(lines[1].split(u'\t').mid(1), (QStringList{QStringLiteral("2"), tree.Path("one")}));
+    EXPECT_EQ(newest.mid(2), (QStringList{QStringLiteral("1"), tree.Path("two")}));
+    const QStringList older = lines[1].split(u'\t');
+    EXPECT_EQ(older.value(0), QStringLiteral("2"));
+    EXPECT_EQ(older.mid(2), (QStringList{QStringLiteral("2"), tree.Path("one")}));
 }
 
 TEST(NmrUndo, RefusesWithoutAJournalUnlessToldSo)
@@ -162,4 +169,133 @@ TEST(NmrUndo, AKilledRunIsTakenBackWhole)
     }
     EXPECT_GT(killedWhileMoving, 0);
     EXPECT_GT(leftHalfRenamed, 0) << "no kill came between two moves";
+}
+
+TEST(NmrUndo, AStopBetweenSwapsLeavesTheUntouchedSwapAlone)
+{
+    // a and b swap, c cannot take d (kept), the run stops there; e and f never moved.
+    NmrProcess nmr;
+    StateHome state(nmr);
+    TempTree tree;
+    for (const char* name : {"a", "b", "c", "d", "e", "f"})
+        tree.AddFile(name, QByteArray("I am ") + name);
+    tree.AddFile("list.csv", "a,b\nb,a\nc,d\ne,f\nf,e\n");
+    const QStringList before = Fingerprint(tree.Root());
+    const Outcome run = nmr.Run({QStringLiteral("--action"), QStringLiteral("Rename from file list"),
+                                 QStringLiteral("--set"), QStringLiteral("RenameFromFile_Rename from file list=") + tree.Path("list.csv"),
+                                 QStringLiteral("--set"), QStringLiteral("RenameFromFile_renameKind=0"),
+                                 QStringLiteral("--on-duplicate=stop"), QStringLiteral("--yes"), QStringLiteral("--"),
+                                 tree.Path("a"), tree.Path("b"), tree.Path("c"), tree.Path("e"), tree.Path("f")});
+    EXPECT_EQ(run.status, 1) << run.err.toStdString();
+    EXPECT_EQ(tree.Read("a"), "I am b");
+    EXPECT_EQ(tree.Read("e"), "I am e");
+
+    const Outcome undo = nmr.Run({QStringLiteral("--undo")});
+    EXPECT_EQ(undo.status, 0) << undo.err.toStdString();
+    EXPECT_EQ(undo.out, QStringLiteral("2 items taken back\n"));
+    EXPECT_EQ(Fingerprint(tree.Root()), before);
+}
+
+TEST(NmrUndo, AnOlderInterruptedRunIsListedAndTakenBackByItsNumber)
+{
+    NmrProcess nmr;
+    StateHome state(nmr);
+    TempTree tree;
+    tree.AddFile("swap/a.txt", "a");
+    tree.AddFile("swap/b.txt", "b");
+    tree.AddFile("other/c.txt", "c");
+    tree.AddFile("list.csv", "a,b\nb,a\n");
+    const QStringList before = Fingerprint(tree.Root());
+    {
+        // Killed while the second item of the swap is asked about: the first waits under a
+        // temporary name.
+        PtyProcess run(QStringLiteral(NMR_HOST_BINARY),
+                       {QStringLiteral("--action"), QStringLiteral("Rename from file list"), QStringLiteral("--set"),
+                        QStringLiteral("RenameFromFile_Rename from file list=") + tree.Path("list.csv"),
+                        QStringLiteral("--"), tree.Path("swap/a.txt"), tree.Path("swap/b.txt")},
+                       nmr.environment);
+        ASSERT_TRUE(run.WaitFor("[e]dit the new name? ", 1)) << run.Output().toStdString();
+        run.Type("r\n");
+        ASSERT_TRUE(run.WaitFor("[e]dit the new name? ", 2)) << run.Output().toStdString();
+        run.Kill();
+        run.Wait();
+    }
+    ASSERT_EQ(QDir(tree.Path("swap")).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".nmr-swap-")).size(), 1);
+    ASSERT_EQ(nmr.Run({QStringLiteral("--action"), QStringLiteral("Convert to uppercase"), QStringLiteral("--yes"),
+                       QStringLiteral("--"), tree.Path("other/c.txt")}).status, 0);
+
+    const Outcome list = nmr.Run({QStringLiteral("--undo"), QStringLiteral("--list")});
+    const QStringList lines = list.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << list.out.toStdString();
+    EXPECT_EQ(lines[0].split(u'\t').value(0), QStringLiteral("1"));
+    EXPECT_EQ(lines[0].split(u'\t').size(), 4) << lines[0].toStdString();
+    EXPECT_EQ(lines[1].split(u'\t').value(0), QStringLiteral("2"));
+    EXPECT_EQ(lines[1].split(u'\t').mid(3), (QStringList{tree.Path("swap"), QStringLiteral("interrupted")}));
+
+    const Outcome undo = nmr.Run({QStringLiteral("--undo"), QStringLiteral("2")});
+    EXPECT_EQ(undo.status, 0) << undo.err.toStdString();
+    EXPECT_EQ(undo.out, QStringLiteral("1 item taken back\n"));
+    EXPECT_EQ(tree.Read("swap/a.txt"), "a");
+    EXPECT_EQ(tree.Read("swap/b.txt"), "b");
+    EXPECT_EQ(tree.Read("other/C.txt"), "c");
+    EXPECT_EQ(nmr.Run({QStringLiteral("--undo"), QStringLiteral("9")}).status, 2);
+    ASSERT_EQ(nmr.Run({QStringLiteral("--undo"), QStringLiteral("2")}).status, 0); // the run of c.txt
+    EXPECT_EQ(Fingerprint(tree.Root()), before);
+}
+
+TEST(NmrUndo, AFullDiskStopsTheRunAndWhatMovedComesBack)
+{
+    // The journal's folder on a small file system of its own, filled up once the run has begun.
+    QTemporaryDir home;
+    const QByteArray mountPoint = QFile::encodeName(home.path());
+    if (mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=16m") != 0)
+        GTEST_SKIP() << "a small file system cannot be mounted here: " << strerror(errno);
+    struct Unmount {
+        QByteArray path;
+        ~Unmount() { umount2(path.constData(), MNT_DETACH); }
+    } unmount{mountPoint};
+
+    NmrProcess nmr;
+    nmr.environment.insert(QStringLiteral("XDG_STATE_HOME"), home.path());
+    const QString journals = home.path() + QStringLiteral("/nomora");
+    TempTree tree;
+    for (int i = 1; i <= 20000; ++i)
+        tree.AddFile(QStringLiteral("Image_%1.jpg").arg(i, 5, 10, QLatin1Char('0')), QByteArray::number(i));
+    const QStringList before = Fingerprint(tree.Root());
+
+    Outcome stopped;
+    for (int attempt = 0; attempt < 3 && stopped.status != 1; ++attempt) {
+        QProcess run;
+        run.setProcessEnvironment(nmr.environment);
+        run.start(QStringLiteral(NMR_HOST_BINARY), Renumber(tree.Root(), 2, 5));
+        ASSERT_TRUE(run.waitForStarted());
+        QElapsedTimer clock;
+        clock.start();
+        while (QDir(journals).entryList({QStringLiteral("*.journal")}, QDir::Files).isEmpty() &&
+               run.state() == QProcess::Running && clock.elapsed() < 60000)
+            QThread::usleep(200);
+        {
+            QFile filler(home.path() + QStringLiteral("/filler"));
+            ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(64 * 1024, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+        }
+        run.waitForFinished(120000);
+        stopped.status = run.exitCode();
+        stopped.err = QString::fromUtf8(run.readAllStandardError());
+        QFile::remove(home.path() + QStringLiteral("/filler"));
+        if (stopped.status != 1) { // the run was through before the disk filled: once more
+            ASSERT_EQ(nmr.Run({QStringLiteral("--undo")}).status, 0);
+            ASSERT_EQ(Fingerprint(tree.Root()), before);
+        }
+    }
+    ASSERT_EQ(stopped.status, 1) << stopped.err.toStdString();
+    EXPECT_TRUE(stopped.err.contains(QStringLiteral(": Cannot write the undo journal: No space left on device")))
+        << stopped.err.toStdString();
+    EXPECT_TRUE(tree.Exists(QStringLiteral("Image_00001.jpg"))) << "the run went on after the disk was full";
+
+    const Outcome undo = nmr.Run({QStringLiteral("--undo")});
+    EXPECT_EQ(undo.status, 0) << undo.err.toStdString();
+    EXPECT_EQ(Fingerprint(tree.Root()), before);
 }

@@ -49,6 +49,8 @@ RenameAnswer ScriptedInteraction::ConfirmRename(const ConfirmRequest& request)
     question.highlightLength = request.highlightLength;
     question.fontFace = request.fontFace;
     asked.push_back(question);
+    if (onQuestion)
+        onQuestion(asked.back());
     return Next(request.newName);
 }
 
@@ -61,6 +63,8 @@ RenameAnswer ScriptedInteraction::ResolveMoveError(MoveErrorKind kind, const QSt
     question.path = oldPath;
     question.computedName = computedName;
     asked.push_back(question);
+    if (onQuestion)
+        onQuestion(asked.back());
     // A default "Rename" of the name that just failed would fail again, for ever: skip instead.
     if (script.empty() && fallback.newName.isNull()
         && (fallback.choice == ChoiceRename || fallback.choice == ChoiceRenameAll))
@@ -78,6 +82,8 @@ int ScriptedInteraction::ReportOsError(const QString& path, int code, const QStr
     question.title = title;
     question.message = message;
     asked.push_back(question);
+    if (onQuestion)
+        onQuestion(asked.back());
     return Next(QString()).choice;
 }
 
@@ -86,6 +92,8 @@ bool ScriptedInteraction::WarnIncomplete()
     Question question;
     question.kind = Kind::Incomplete;
     asked.push_back(question);
+    if (onQuestion)
+        onQuestion(asked.back());
     return incompleteTicked;
 }
 
@@ -95,5 +103,7 @@ bool ScriptedInteraction::RenameWithoutUndo(const QString& reason)
     question.kind = Kind::WithoutUndo;
     question.message = reason;
     asked.push_back(question);
+    if (onQuestion)
+        onQuestion(asked.back());
     return renameWithoutUndo;
 }

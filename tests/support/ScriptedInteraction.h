@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <vector>
 
 // Answers the per-item questions from a script and keeps a record of every question asked. Used by
@@ -38,6 +39,10 @@ public:
     void SetIncompleteTicked(bool ticked);
     // What RenameWithoutUndo answers (its reason is kept as the question's message).
     void SetRenameWithoutUndo(bool rename) { renameWithoutUndo = rename; }
+
+    // Called as each question is asked, before it is answered: the moment to change the disk
+    // under a run that waits for the user.
+    std::function<void(const Question&)> onQuestion;
 
     const std::vector<Question>& Questions() const { return asked; }
     void ClearQuestions() { asked.clear(); }

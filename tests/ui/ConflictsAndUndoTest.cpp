@@ -13,6 +13,7 @@
 #include "ui/ConfirmDlg.h"
 #include "ui/ListDlg.h"
 #include "ui/MainDlg.h"
+#include "ui/UndoRunsDlg.h"
 
 #include <QAction>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -118,6 +120,46 @@ TEST_F(WindowConflicts, UndoLastRenamesTakesTheRunBack)
     EXPECT_EQ(boxes.Texts(), QStringList{"1 item taken back."});
     EXPECT_EQ(tree.Names(), (QStringList{"a.txt", "b.txt"}));
     EXPECT_EQ(tree.Read(QStringLiteral("a.txt")), "a");
+}
+
+TEST_F(WindowConflicts, UndoLastRenamesOffersEveryKeptRunNewestFirst)
+{
+    tree.AddFile(QStringLiteral("old/a.txt"), "a");
+    tree.AddFile(QStringLiteral("new/b.txt"), "b");
+    for (const char* path : {"old/a.txt", "new/b.txt"}) {
+        auto window = Open({QString::fromLatin1(path)});
+        window->SelectActionByName(QStringLiteral("Convert to uppercase"));
+        QTest::mouseClick(window->ListPanel()->Button(CListDlg::PerformRenamesId), Qt::LeftButton);
+    }
+    ASSERT_EQ(tree.Names(QStringLiteral("old")), QStringList{"A.txt"});
+    ASSERT_EQ(tree.Names(QStringLiteral("new")), QStringList{"B.txt"});
+
+    auto window = Open({});
+    QAction* undo = nullptr;
+    for (QAction* action : window->WindowMenu()->actions())
+        if (action->text() == QStringLiteral("Undo Last Renames"))
+            undo = action;
+    ASSERT_NE(undo, nullptr);
+    QStringList shown;
+    ModalAnswerer boxes;
+    boxes.other = [&shown](QWidget* modal) {
+        auto* choice = qobject_cast<CUndoRunsDlg*>(modal);
+        if (!choice)
+            return false;
+        QTreeWidget* runs = choice->Runs();
+        for (int row = 0; row < runs->topLevelItemCount(); ++row)
+            shown << runs->topLevelItem(row)->text(1) + u' ' + runs->topLevelItem(row)->text(2);
+        shown << QStringLiteral("chosen: %1").arg(choice->ChosenRun());
+        runs->setCurrentItem(runs->topLevelItem(1)); // the older run
+        choice->accept();
+        return true;
+    };
+    undo->trigger();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("1 ") + tree.Path(QStringLiteral("new")),
+                                  QStringLiteral("1 ") + tree.Path(QStringLiteral("old")), QStringLiteral("chosen: 1")}));
+    EXPECT_EQ(boxes.Texts(), QStringList{"1 item taken back."});
+    EXPECT_EQ(tree.Names(QStringLiteral("old")), QStringList{"a.txt"});
+    EXPECT_EQ(tree.Names(QStringLiteral("new")), QStringList{"B.txt"});
 }
 
 TEST_F(WindowConflicts, AJournalThatCannotBeWrittenAsksBeforeRenaming)
