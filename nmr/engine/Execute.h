@@ -123,6 +123,7 @@ private:
     bool Journal(JournalSlot& slot, const QString& from, const QString& to);
     void JournalDone(const JournalSlot& slot);
     void JournalFailed();
+    bool FlushJournal();
     Platform::FileIdentity IdentityOf(const CFileDescriptor& item);
     // fromName: the entry of the item's folder that moves (its own name or a temporary name).
     // With a known expected identity, the entry must still be that item.

@@ -62,6 +62,10 @@ public:
     // The folder holding the item as it was when the item was listed: a run moves the item only
     // while its folder is still that one. Unknown for items nobody read from disk.
     Platform::FileIdentity folderIdentity;
+    // The inode a folder listing gave for a regular file, where the listing's inodes agree with
+    // the file system's (0 elsewhere): with folderIdentity's device, the file's identity without
+    // reading it once more.
+    quint64 listedInode = 0;
 
 private:
     void ComputePart();

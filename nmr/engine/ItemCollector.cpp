@@ -4,7 +4,9 @@
 #include "platform/FolderReader.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 CItemCollector::CItemCollector(int kind, bool files, bool subfolders, int& stoppedFlag,
@@ -113,6 +115,7 @@ void CItemCollector::CollectContents(CFileDescriptor& folder, int parentFd)
     const Platform::FileIdentity identity = fd >= 0 ? Platform::ReadIdentityOf(fd) : Platform::FileIdentity();
     for (const auto& child : *kept)
         child->folderIdentity = identity;
+    TrustListedInodes(*kept, fd, identity);
     RefreshAll(*kept, 0, read, fd);
     if (fd >= 0)
         close(fd);
@@ -150,6 +153,7 @@ int CItemCollector::ReadEntries(CFileDescriptor& folder, int parentFd, Descripto
         auto item = std::make_unique<CFileDescriptor>(folder.fullPath, entry.name, renameKind);
         item->undecodableName = !entry.exactName;
         item->rawName = entry.rawName;
+        item->listedInode = entry.regularFile && !item->undecodableName ? entry.inode : 0;
         item->isFolder = entry.attributes.exists && entry.attributes.isFolder;
         if (item->isFolder || processFiles) {
             kept.push_back(std::move(item));
@@ -159,6 +163,21 @@ int CItemCollector::ReadEntries(CFileDescriptor& folder, int parentFd, Descripto
     if (const int closeError = reader.Close())
         ReportAccess(folder.fullPath, closeError);
     return fd;
+}
+
+// A listing's inode numbers are what the file system reports for its files on most file systems,
+// not on all (a union of layers, say): one file of each folder is read to see whether they agree.
+void CItemCollector::TrustListedInodes(DescriptorList& items, int folderFd, const Platform::FileIdentity& folder)
+{
+    const auto sample = std::find_if(items.begin(), items.end(), [](const auto& item) { return item->listedInode != 0; });
+    if (sample == items.end())
+        return;
+    const Platform::FileIdentity read = Platform::ReadIdentityAt(folderFd, (*sample)->rawName);
+    if (folderFd >= 0 && folder.Known() && read.device == folder.device && read.inode == (*sample)->listedInode &&
+        read.kind == S_IFREG)
+        return;
+    for (const auto& item : items)
+        item->listedInode = 0;
 }
 
 void CItemCollector::ReportAccess(const QString& path, int code)

@@ -40,6 +40,7 @@ private:
     // descended into.
     void Refresh(CFileDescriptor& item, const Platform::Attributes& attributes, int parentFd);
     void ReportAccess(const QString& path, int code);
+    void TrustListedInodes(DescriptorList& items, int folderFd, const Platform::FileIdentity& folder);
 
     int renameKind;
     bool processFiles;

@@ -9,6 +9,7 @@
 #include "platform/FileNames.h"
 
 #include <QSet>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -127,6 +128,8 @@ bool CExecute::ConfirmedAtMove(const CFileDescriptor& item, CFileDescriptor& res
 {
     if (!confirmEach || renameAll)
         return true;
+    if (!FlushJournal())
+        return false;
     const Confirmation answer = Confirm(item, result);
     if (answer == Confirmation::StopPass)
         passEnded = 1;
@@ -136,6 +139,8 @@ bool CExecute::ConfirmedAtMove(const CFileDescriptor& item, CFileDescriptor& res
 // Which item a move takes, read in the folder it was listed in: the undo moves back only that one.
 Platform::FileIdentity CExecute::IdentityOf(const CFileDescriptor& item)
 {
+    if (item.listedInode != 0 && item.folderIdentity.Known())
+        return {item.folderIdentity.device, item.listedInode, S_IFREG, 0};
     const int folder = folderHandles.Open(item.folder, item.folderIdentity);
     if (folder < 0)
         return {};
@@ -215,6 +220,15 @@ void CExecute::JournalDone(const JournalSlot& slot)
 {
     if (journal && !journal->Done(slot.step))
         JournalFailed();
+}
+
+// The marks are on disk before the run waits on the user, who may well end it there.
+bool CExecute::FlushJournal()
+{
+    if (!journal || journal->Flush())
+        return true;
+    JournalFailed();
+    return false;
 }
 
 // A journal that stops taking records (a full disk) ends the pass before its next move; what

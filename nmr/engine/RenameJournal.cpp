@@ -186,9 +186,11 @@ bool CRenameJournal::Append(const QByteArray& records)
 {
     if (fd < 0 || lastError != 0)
         return false;
-    lastError = WriteAll(fd, records);
+    const QByteArray out = pendingMarks.isEmpty() ? records : pendingMarks + records;
+    pendingMarks.clear();
+    lastError = WriteAll(fd, out);
     if (lastError == 0) {
-        size += records.size();
+        size += out.size();
         return true;
     }
     // What part of the records was written goes again: a journal ends with whole records, and
@@ -302,18 +304,21 @@ bool CRenameJournal::Done(int step)
 {
     if (step < 0)
         return true;
-    // One small write per move, not synced: it reaches the system before the next move, so a
-    // killed process loses no mark, and costs a fraction of the move itself.
-    QByteArray record;
-    PutRecord(record, kDoneRecord, 4, [&](QByteArray& body) { PutU32(body, static_cast<quint32>(step)); });
+    PutRecord(pendingMarks, kDoneRecord, 4, [&](QByteArray& body) { PutU32(body, static_cast<quint32>(step)); });
     anyDone = true;
-    return Append(record);
+    return pendingMarks.size() < kMarkBatch || Flush();
+}
+
+bool CRenameJournal::Flush()
+{
+    return pendingMarks.isEmpty() || Append({});
 }
 
 void CRenameJournal::Finish()
 {
     if (fd < 0)
         return;
+    Flush();
     close(fd);
     fd = -1;
     if (!anyDone)

@@ -44,9 +44,13 @@ public:
     // returns the index of the step that stands for it now, or -1 when it could not be written
     // (LastError() says why).
     int Change(int step, const QByteArray& from, const QByteArray& to);
-    // The step happened: its mark is handed to the system at once, so that it outlives the
-    // process. False when it could not be written.
+    // The step happened. Marks are handed to the system in small batches (a write per move would
+    // cost a third of the move) and by Flush; false when a batch could not be written. A mark lost
+    // with a killed process costs the undo nothing: it finds the item by its identity.
     bool Done(int step);
+    // Hands the marks held back to the system: before the run waits on a question, say, when the
+    // user may well end it.
+    bool Flush();
     // The errno of the last write that failed.
     int LastError() const { return lastError; }
     // Closes the journal; a run that moved nothing leaves none behind.
@@ -55,7 +59,10 @@ public:
     QString Path() const { return path; }
 
 private:
+    // Writes the marks held back, then records.
     bool Append(const QByteArray& records);
+
+    static constexpr qsizetype kMarkBatch = 1024;
 
     QString folder;
     QString path;
@@ -63,6 +70,7 @@ private:
     bool anyDone = false;
     int lastError = 0;
     qint64 size = 0; // bytes written whole
+    QByteArray pendingMarks;
     // The item of every step so far, by index: a changed step moves the item of its origin.
     std::vector<Platform::FileIdentity> items;
     std::vector<bool> temporaries;

@@ -139,6 +139,8 @@ bool CExecute::MoveFile(const CFileDescriptor& item, CFileDescriptor& result, co
 bool CExecute::ResolveFailedMove(const CFileDescriptor& item, CFileDescriptor& result,
                                  const Platform::MoveOutcome& failure)
 {
+    if (!FlushJournal())
+        return false;
     RenameInteraction& questions = Interaction();
     switch (failure.error) {
     case Platform::MoveError::Invalid:

@@ -53,6 +53,8 @@ FolderReader::Status FolderReader::Next(Entry& entry)
         if (std::strcmp(item->d_name, ".") == 0 || std::strcmp(item->d_name, "..") == 0)
             continue;
         entry.rawName = QByteArray(item->d_name);
+        entry.inode = item->d_ino;
+        entry.regularFile = item->d_type == DT_REG;
         entry.name = DecodeName(entry.rawName, &entry.exactName);
         if (!AttributesFromEntryType(item->d_type, entry.attributes))
             entry.attributes = ReadAttributesAt(dirfd(dir), entry.rawName);
