@@ -111,22 +111,8 @@ QString SystemError(const QString& what, int code)
 class Fields {
 public:
     explicit Fields(QByteArrayView body) : body(body) {}
-    bool U32(quint32& value)
-    {
-        if (body.size() - at < 4)
-            return false;
-        value = qFromLittleEndian<quint32>(body.data() + at);
-        at += 4;
-        return true;
-    }
-    bool U64(quint64& value)
-    {
-        if (body.size() - at < 8)
-            return false;
-        value = qFromLittleEndian<quint64>(body.data() + at);
-        at += 8;
-        return true;
-    }
+    bool U32(quint32& value) { return Number(value); }
+    bool U64(quint64& value) { return Number(value); }
     bool Byte(char& value)
     {
         if (at >= body.size())
@@ -146,6 +132,16 @@ public:
     bool AtEnd() const { return at == body.size(); }
 
 private:
+    template <typename Unsigned>
+    bool Number(Unsigned& value)
+    {
+        if (body.size() - at < static_cast<qsizetype>(sizeof value))
+            return false;
+        value = qFromLittleEndian<Unsigned>(body.data() + at);
+        at += sizeof value;
+        return true;
+    }
+
     QByteArrayView body;
     qsizetype at = 0;
 };

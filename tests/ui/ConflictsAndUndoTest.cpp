@@ -47,6 +47,14 @@ protected:
         return qobject_cast<QLineEdit*>(window.CurrentPanel()->Control(controlId));
     }
 
+    static QAction* UndoAction(const CMainDlg& window)
+    {
+        for (QAction* action : window.WindowMenu()->actions())
+            if (action->text() == QStringLiteral("Undo Last Renames"))
+                return action;
+        return nullptr;
+    }
+
     static void Type(QLineEdit* edit, const QString& text)
     {
         edit->selectAll();
@@ -109,10 +117,7 @@ TEST_F(WindowConflicts, UndoLastRenamesTakesTheRunBack)
     ASSERT_EQ(tree.Names(), (QStringList{"b.txt", "x.txt"}));
 
     auto reopened = Open({});
-    QAction* undo = nullptr;
-    for (QAction* action : reopened->WindowMenu()->actions())
-        if (action->text() == QStringLiteral("Undo Last Renames"))
-            undo = action;
+    QAction* undo = UndoAction(*reopened);
     ASSERT_NE(undo, nullptr);
     ModalAnswerer boxes;
     undo->trigger();
@@ -135,10 +140,7 @@ TEST_F(WindowConflicts, UndoLastRenamesOffersEveryKeptRunNewestFirst)
     ASSERT_EQ(tree.Names(QStringLiteral("new")), QStringList{"B.txt"});
 
     auto window = Open({});
-    QAction* undo = nullptr;
-    for (QAction* action : window->WindowMenu()->actions())
-        if (action->text() == QStringLiteral("Undo Last Renames"))
-            undo = action;
+    QAction* undo = UndoAction(*window);
     ASSERT_NE(undo, nullptr);
     QStringList shown;
     ModalAnswerer boxes;
