@@ -60,6 +60,9 @@ TEST_F(RenameFromFile, ListsThatLoad)
          {"a.jpg", "c.jpg"}, "2 entries loaded."},
         {"name only with plain names", "a,b", 1, {"a.jpg"}, {"b.jpg"}, "1 entries loaded."},
         {"tab, names with commas", "x, y.jpg\tz,w.jpg\r\n", 0, {"x, y.jpg"}, {"z,w.jpg"}, "1 entries loaded."},
+        // One comma a line passed the comma reading: x was to become " y.jpg<TAB>z.jpg".
+        {"tab, names with one comma each", "x, y.jpg\tz.jpg\nb, c.jpg\td.jpg\n", 0, {"b, c.jpg", "x, y.jpg"},
+         {"d.jpg", "z.jpg"}, "2 entries loaded."},
         {"byte-order mark and every line end, blank lines",
          "\xEF\xBB\xBF" "a.jpg,b.jpg\r\nc.jpg,d.jpg\re.jpg,f.jpg\n\n\r\n\r", 0, {"a.jpg", "c.jpg", "e.jpg"},
          {"b.jpg", "d.jpg", "f.jpg"}, "3 entries loaded."},
