@@ -16,6 +16,7 @@
 #include "engine/UndoRun.h"
 #include "metadata/ExifToolBridge.h"
 #include "platform/Random.h"
+#include "platform/TerminalText.h"
 #include "settings/Droplet.h"
 #include "settings/Registry.h"
 #include "settings/SettingsDatabase.h"
@@ -31,16 +32,17 @@ namespace {
 constexpr qsizetype kLongestText = 199;
 
 // One printed line per item the window's list would show, folder contents after their folder. A
-// row the rename would stumble on ends with one more column that says why.
+// row the rename would stumble on ends with one more column that says why. Every column goes
+// through TerminalText: a name holding a tab or line break must not add a column or a row.
 void PrintPreview(const DescriptorList& list, int files, int folders, QTextStream& out)
 {
     const PreviewConflicts conflicts = FindPreviewConflicts(list, files != 0, folders != 0);
     ForEachPreviewRow(list, files != 0, folders != 0, [&out, &conflicts](const PreviewRow& row) {
-        out << row.name << '\t' << row.changeTo;
+        out << Platform::TerminalText(row.name) << '\t' << Platform::TerminalText(row.changeTo);
         for (const QString& value : row.details)
-            out << '\t' << value;
+            out << '\t' << Platform::TerminalText(value);
         if (const auto conflict = conflicts.constFind(row.item); conflict != conflicts.constEnd())
-            out << '\t' << conflict.value();
+            out << '\t' << Platform::TerminalText(conflict.value());
         out << '\n';
         return true;
     });
@@ -68,9 +70,9 @@ public:
 private:
     int BadUsage(const QString& message, const QStringList& moreLines = {})
     {
-        io.err << "Nmr: " << message << '\n';
+        io.err << "Nmr: " << Platform::TerminalText(message) << '\n';
         for (const QString& line : moreLines)
-            io.err << "Nmr: " << line << '\n';
+            io.err << "Nmr: " << Platform::TerminalText(line) << '\n';
         io.err.flush();
         return StatusBadUsage;
     }
@@ -260,8 +262,10 @@ int Run::ExecuteChain(Registry& root, const ChainRunner::Options& flags, Termina
                                 .arg(step.step + 1)
                                 .arg(step.actionName, step.failure));
         // The window leaves such a step out of its preview and its run alike.
-        io.err << "Nmr: " << options.droplet << ": step " << step.step + 1 << " (\"" << step.actionName
-               << "\") lacks a value it needs and is left out\n";
+        io.err << "Nmr: "
+               << Platform::TerminalText(QStringLiteral("%1: step %2 (\"%3\") lacks a value it needs and is left out")
+                                             .arg(options.droplet, QString::number(step.step + 1), step.actionName))
+               << '\n';
     }
     if (chain.Empty())
         return BadUsage(options.droplet + QStringLiteral(": none of its steps can run"));
@@ -336,7 +340,7 @@ int RunCommandLine(const QStringList& args, const QString& currentDir, CommandLi
     CommandLineOptions options;
     QString error;
     if (!CommandLineOptions::Parse(args, currentDir, options, error)) {
-        io.err << "Nmr: " << error << "\n\n" << CommandLineOptions::Usage();
+        io.err << "Nmr: " << Platform::TerminalText(error) << "\n\n" << CommandLineOptions::Usage();
         io.err.flush();
         return StatusBadUsage;
     }
