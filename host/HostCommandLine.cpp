@@ -1,6 +1,8 @@
 #include "HostCommandLine.h"
 
 #include "com/ListFileName.h"
+#include "platform/ErrorText.h"
+#include "platform/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +13,9 @@
 #include <unistd.h>
 
 namespace {
+
+// A selection's list is read whole; the bound only keeps a wrong file from filling the memory.
+constexpr qint64 kMaxListBytes = qint64(1) << 30;
 
 HostCall Usage(const QString& error)
 {
@@ -51,14 +56,9 @@ HostCall ItemPaths(const QStringList& args, const QString& currentDir)
 bool ReadShellListFile(const QString& path, QStringList& paths, QString& error)
 {
     paths.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = path + QStringLiteral(": ") + file.errorString();
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        error = path + QStringLiteral(": ") + file.errorString();
+    QByteArray bytes;
+    if (const int code = Platform::ReadWholeFile(path, bytes, kMaxListBytes)) {
+        error = path + QStringLiteral(": ") + Platform::ErrorText(code);
         return false;
     }
     if (!DecodeShellList(bytes, paths, error)) {

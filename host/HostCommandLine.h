@@ -17,7 +17,8 @@ struct HostCall {
 HostCall ParseHostCommandLine(const QStringList& args, const QString& currentDir);
 
 // The list file the file-manager extension writes: UTF-16LE with byte-order mark, each path
-// followed by a line feed. False with a message when it cannot be read or is not such a file.
+// followed by a line feed. False with a message when it cannot be read or is not such a file; a
+// FIFO or device is refused without waiting on it.
 bool ReadShellListFile(const QString& path, QStringList& paths, QString& error);
 // The same for the file's bytes; the message tells what is wrong without naming the file.
 bool DecodeShellList(const QByteArray& bytes, QStringList& paths, QString& error);

@@ -16,6 +16,8 @@ bool WriteDroplet(const Registry& node, const QString& path, ErrorReporter& erro
 
 // Replaces the node's steps by those of the droplet and writes every value the droplet names; the
 // node's other values keep their contents. A file that cannot be read leaves the tree unchanged.
+// Only a regular file is read; a droplet of more than 1000 steps, or with a value larger than
+// 1 MiB, is refused and its reading ends there.
 bool LoadDroplet(Registry& node, const QString& path, ErrorReporter& errors);
 
 // Applies the lines that belong to node (the root, or a step whose lines carry its name as

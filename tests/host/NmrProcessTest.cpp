@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -255,6 +256,42 @@ TEST(NmrCommandLine, BadUsageExitsWithTwoAndAMessage)
     }
 }
 
+TEST(NmrCommandLine, ADropletOverItsLimitsOrNoRegularFileIsRefusedAtOnce)
+{
+    NmrProcess nmr;
+    TempTree tree;
+    tree.AddFile(QStringLiteral("a.txt"));
+    QByteArray manySteps = "product=A Nomora\r\n";
+    for (int step = 0; step <= 1000; ++step)
+        manySteps += QByteArray::number(step) + ".SZ.lastSelection=Convert to uppercase\r\n";
+    tree.AddFile(QStringLiteral("steps.dpt"), manySteps);
+    tree.AddFile(QStringLiteral("value.dpt"), "product=A Nomora\r\nSZ.lastSelection=Add text to beginning\r\nSZ.AddAtBegin_add=" +
+                                                  QByteArray(1024 * 1024 + 1, 'x') + "\r\n");
+    const QString fifo = tree.Path(QStringLiteral("fifo.dpt"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct {
+        const char* label;
+        QString droplet;
+        QString message; // after "Nmr: " and the droplet's path
+    } rows[] = {
+        // 100,000 steps took 35 s and 631 MB to preview one file.
+        {"1001 steps", tree.Path("steps.dpt"), "The droplet holds more than 1000 steps, the most a droplet may hold."},
+        {"a value over 1 MiB", tree.Path("value.dpt"),
+         "The value \"AddAtBegin_add\" is larger than 1 MiB, the most a droplet value may hold."},
+        // A FIFO waited for ever for a writer.
+        {"a FIFO", fifo, "Not a regular file"},
+        // A device read as an empty droplet, which ran the default action.
+        {"a device", "/dev/null", "Not a regular file"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        const Outcome outcome = nmr.Run({QStringLiteral("--run"), row.droplet, QStringLiteral("--"), tree.Path(QStringLiteral("a.txt"))});
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_EQ(Lines(outcome.err), QStringList{"Nmr: " + row.droplet + ": " + row.message});
+        EXPECT_TRUE(tree.Exists(QStringLiteral("a.txt")));
+    }
+}
+
 TEST(NmrCommandLine, ListFileOptionWritesTheListInsteadOfRenaming)
 {
     NmrProcess nmr;
@@ -475,6 +512,38 @@ TEST(NmrHost, ALoneFileInTheTemporaryFolderIsAListOnlyInTheExtensionsOwnShape)
         EXPECT_TRUE(QFileInfo::exists(target));
         QFile::remove(path);
     }
+}
+
+TEST(NmrHost, AListThatIsNoRegularFileIsRefusedWithoutWaiting)
+{
+    // A FIFO given as the list hung the host for ever, waiting for a writer.
+    NmrProcess nmr;
+    TempTree tree;
+    tree.AddFile(QStringLiteral("photos.dpt"));
+    const QString fifo = tree.Path(QStringLiteral("list.fifo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString fifoInTemp = nmr.TempFolder() + QStringLiteral("/nmrFifo01");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifoInTemp).constData(), 0600), 0);
+    const struct {
+        const char* label;
+        QStringList args;
+        QString list;
+    } rows[] = {
+        {"-file", {"-file", fifo}, fifo},
+        {"-droplet D -file", {"-droplet", tree.Path("photos.dpt"), "-file", fifo}, fifo},
+        {"a FIFO named like the extension's list", {"-file", fifoInTemp}, fifoInTemp},
+        {"a device", {"-file", "/dev/null"}, "/dev/null"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        const Outcome outcome = nmr.RunPrintingCall(row.args);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_TRUE(outcome.out.isEmpty()) << outcome.out.toStdString();
+        EXPECT_TRUE(Lines(outcome.err).contains(QStringLiteral("Nmr: ") + row.list + QStringLiteral(": Not a regular file")))
+            << outcome.err.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(fifo));
+    EXPECT_TRUE(QFileInfo::exists(fifoInTemp));
 }
 
 TEST(NmrHost, BadFormsExitNonZeroWithAMessage)

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -95,6 +96,8 @@ TEST_F(RenameFromFile, ListsThatCannotBeReadStopTheRun)
     listFiles.AddFolder(QStringLiteral("folder"));
     const QString missing = listFiles.Path(QStringLiteral("missing.csv"));
     const QString folder = listFiles.Path(QStringLiteral("folder"));
+    const QString fifo = listFiles.Path(QStringLiteral("list.fifo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString list = listFiles.Path(QStringLiteral("list.csv"));
     const QString columns = list + QStringLiteral(": Too many or too few columns in the file, expected two columns, one for "
                                            "the old and one for the new file.");
@@ -111,6 +114,9 @@ TEST_F(RenameFromFile, ListsThatCannotBeReadStopTheRun)
         {"invalid UTF-8", "a.jpg,b\xFF.jpg\n", {}, list + QStringLiteral(": The file is not UTF-8 text; no names were read from it.")},
         {"missing file", {}, missing, missing + QStringLiteral(": No such file or directory")},
         {"a folder", {}, folder, folder + QStringLiteral(": Is a directory")},
+        // Opening a FIFO waited for ever for a writer; a device is no list either.
+        {"a FIFO", {}, fifo, fifo + QStringLiteral(": Not a regular file")},
+        {"a device", {}, QStringLiteral("/dev/null"), QStringLiteral("/dev/null: Not a regular file")},
         {"no path", {}, QStringLiteral(""), QStringLiteral("no list file is set; set \"RenameFromFile_Rename from file list\"")},
     };
     for (const Row& row : rows) {
