@@ -171,8 +171,10 @@ bool CommandLineOptions::Parse(const QStringList& args, const QString& currentDi
         }
         options.paths << QDir::cleanPath(base.absoluteFilePath(path));
     }
-    if (runGiven)
+    if (runGiven) {
+        options.dropletAsGiven = options.droplet;
         options.droplet = QDir::cleanPath(base.absoluteFilePath(options.droplet));
+    }
     return true;
 }
 

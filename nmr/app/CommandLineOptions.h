@@ -10,7 +10,8 @@
 struct CommandLineOptions {
     enum class OnDuplicate { Skip, Number, Stop };
 
-    QString droplet;    // --run
+    QString droplet;    // --run, absolute
+    QString dropletAsGiven; // --run as typed, for messages the user matches to the command
     QString actionName; // --action
     QList<QPair<QString, QString>> sets; // --set NAME=TEXT, in order
     bool preview = false;

@@ -1,6 +1,5 @@
 #include "app/CommandLineRun.h"
 
-#include "actions/framework/ActionTable.h"
 #include "actions/framework/Catalogue.h"
 #include "actions/framework/ChainRunner.h"
 #include "actions/framework/RenameDlg.h"
@@ -107,17 +106,19 @@ bool Run::SeedFromDroplet(Registry& root)
 {
     StreamErrorReporter errors(io.err, QStringLiteral("Nmr: ") + options.droplet + QStringLiteral(": "));
     // A droplet read only in part would rename by settings nobody chose: refuse it whole.
-    return LoadDroplet(root, options.droplet, errors) && !errors.Reported();
+    if (!LoadDroplet(root, options.droplet, errors) || errors.Reported())
+        return false;
+    // Nor may one that chooses nothing run the default action in its place.
+    if (!DropletNamesAction(root)) {
+        BadUsage(DropletWithoutActionText(options.dropletAsGiven));
+        return false;
+    }
+    return true;
 }
 
 CRenameDlg* Run::ChooseAction(Registry& root, QString& name)
 {
-    name = options.actionName;
-    if (!options.droplet.isEmpty()) {
-        name = root.ReadString(StringId::LastSelection);
-        if (name.isEmpty())
-            name = ActionTable::DefaultActionName();
-    }
+    name = options.droplet.isEmpty() ? options.actionName : root.ReadString(StringId::LastSelection);
     return catalogue.FindActionByName(name);
 }
 

@@ -5,6 +5,7 @@
 #include "settings/ErrorReporter.h"
 #include "settings/LegacyNameTable.h"
 #include "settings/Registry.h"
+#include "settings/StringTable.h"
 
 namespace {
 
@@ -287,6 +288,16 @@ bool LoadDroplet(Registry& node, const QString& path, ErrorReporter& errors)
     const bool clean = ParseDropletSection(node, text, position, errors);
     node.PruneChildKeys();
     return clean;
+}
+
+bool DropletNamesAction(const Registry& root)
+{
+    return !root.ReadString(StringId::LastSelection).isEmpty() || root.ChildCount() > 0;
+}
+
+QString DropletWithoutActionText(const QString& path)
+{
+    return QStringLiteral("The droplet %1 holds no action.").arg(path);
 }
 
 bool ParseDropletSection(Registry& node, const QString& text, qsizetype& position, ErrorReporter& errors)

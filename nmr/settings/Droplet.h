@@ -20,6 +20,13 @@ bool WriteDroplet(const Registry& node, const QString& path, ErrorReporter& erro
 // 1 MiB, is refused and its reading ends there.
 bool LoadDroplet(Registry& node, const QString& path, ErrorReporter& errors);
 
+// Whether a droplet loaded into root names what to run: a "lastSelection" of the root, or a step.
+// Meaningful only where the droplet alone decided root's "lastSelection": a tree that held one
+// before the load keeps it when the droplet has none.
+bool DropletNamesAction(const Registry& root);
+// Why a droplet that names no action is not run: "The droplet FILE holds no action."
+QString DropletWithoutActionText(const QString& path);
+
 // Applies the lines that belong to node (the root, or a step whose lines carry its name as
 // prefix), starting at position; leaves position at the first line it did not consume. Returns
 // false when an illegal line ended the section.

@@ -384,6 +384,29 @@ TEST_F(DropletTest, AFifoOrDeviceIsRefusedWithoutWaitingAndKeepsTheTree)
     }
 }
 
+TEST_F(DropletTest, ADropletNamesAnActionByItsSelectionOrAStep)
+{
+    const struct {
+        const char* label;
+        QByteArray droplet;
+        bool namesAction;
+    } rows[] = {
+        {"empty", "", false},
+        {"header only", "product=A Nomora\r\n", false},
+        {"values only", "product=A Nomora\r\nDWORD.files=1\r\n", false},
+        {"an empty selection", "product=A Nomora\r\nSZ.lastSelection=\r\n", false},
+        {"a selection", "product=A Nomora\r\nSZ.lastSelection=Convert to uppercase\r\n", true},
+        {"a step", "product=A Nomora\r\n0.DWORD.files=1\r\n", true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        auto root = Load(row.droplet);
+        EXPECT_TRUE(lastLoadResult);
+        EXPECT_EQ(DropletNamesAction(*root), row.namesAction);
+    }
+    EXPECT_EQ(DropletWithoutActionText(QStringLiteral("a b.dpt")), QStringLiteral("The droplet a b.dpt holds no action."));
+}
+
 TEST_F(DropletTest, FileThatCannotBeReadGivesTheSystemTextAndKeepsTheTree)
 {
     const QString oversized = dir.filePath(QStringLiteral("oversized.dpt"));

@@ -256,6 +256,35 @@ TEST(NmrCommandLine, BadUsageExitsWithTwoAndAMessage)
     }
 }
 
+TEST(NmrCommandLine, ADropletThatNamesNoActionIsRefused)
+{
+    // An empty droplet renamed everything with "Produce sequence number list", and exit 0.
+    const struct {
+        const char* label;
+        QByteArray droplet;
+    } rows[] = {
+        {"empty", ""},
+        {"header only", "product=A Nomora\r\n"},
+        {"comments only", "product=A Nomora\r\n// made by hand\r\n"},
+        {"values but no action", "product=A Nomora\r\nDWORD.files=1\r\nSZ.AddAtBegin_add=x_\r\n"},
+        {"an empty action", "product=A Nomora\r\nSZ.lastSelection=\r\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        NmrProcess nmr;
+        TempTree tree;
+        tree.AddFile(QStringLiteral("Holiday beach.jpg"), "sand");
+        tree.AddFile(QStringLiteral("empty.dpt"), row.droplet);
+        const Outcome outcome = nmr.Run({QStringLiteral("--run"), QStringLiteral("empty.dpt"), QStringLiteral("--yes"),
+                                         QStringLiteral("--"), QStringLiteral("Holiday beach.jpg")},
+                                        tree.Root());
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_EQ(Lines(outcome.err), QStringList{"Nmr: The droplet empty.dpt holds no action."});
+        EXPECT_EQ(tree.Names(), (QStringList{"Holiday beach.jpg", "empty.dpt"}));
+        EXPECT_EQ(tree.Read(QStringLiteral("Holiday beach.jpg")), QByteArray("sand"));
+    }
+}
+
 TEST(NmrCommandLine, ADropletOverItsLimitsOrNoRegularFileIsRefusedAtOnce)
 {
     NmrProcess nmr;
