@@ -25,12 +25,14 @@ HostCall Usage(const QString& error)
     return call;
 }
 
-// Reads the list and deletes it; the paths are handed on as the extension wrote them.
+// Reads the list; the paths are handed on as the extension wrote them. Only a list the extension
+// left behind is deleted: a file given with -file may be the user's own.
 bool TakeListFile(const QString& listFile, QStringList& paths, QString& error)
 {
+    const bool leftByExtension = LooksLikeShellListFile(listFile);
     if (!ReadShellListFile(listFile, paths, error))
         return false;
-    if (!QFile::remove(listFile))
+    if (leftByExtension && !QFile::remove(listFile))
         error = QStringLiteral("cannot delete the list file ") + listFile; // reported, not fatal
     return true;
 }

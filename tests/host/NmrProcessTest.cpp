@@ -441,8 +441,8 @@ TEST(NmrHost, DropletForms)
     NmrProcess nmr;
     TempTree tree;
     tree.AddFile(QStringLiteral("photos.dpt"));
-    const QString list = nmr.TempFolder() + QStringLiteral("/nmrQx81");
-    WriteBytes(list, ShellListFile({QStringLiteral("/home/u/x.txt"), QStringLiteral("/home/u/y")}));
+    const QString list = nmr.TempFolder() + QStringLiteral("/nmrQx81ab");
+    WriteShellListFile(list, {QStringLiteral("/home/u/x.txt"), QStringLiteral("/home/u/y")});
 
     Outcome outcome = nmr.RunPrintingCall({QStringLiteral("-droplet"), tree.Path(QStringLiteral("photos.dpt")),
                                            QStringLiteral("-file"), list});
@@ -540,6 +540,58 @@ TEST(NmrHost, ALoneFileInTheTemporaryFolderIsAListOnlyInTheExtensionsOwnShape)
         EXPECT_TRUE(QFileInfo(path).isSymLink() || QFileInfo::exists(path));
         EXPECT_TRUE(QFileInfo::exists(target));
         QFile::remove(path);
+    }
+}
+
+TEST(NmrHost, AListGivenWithFileIsReadButDeletedOnlyInTheExtensionsShape)
+{
+    // -file deleted any UTF-16 list it was given, wherever it was, read-only or not.
+    NmrProcess nmr;
+    TempTree tree;
+    tree.AddFile(QStringLiteral("photos.dpt"));
+    const QString droplet = tree.Path(QStringLiteral("photos.dpt"));
+    const QStringList paths{QStringLiteral("/home/u/x.txt"), QStringLiteral("/home/u/y")};
+    const QFile::Permissions own = QFile::ReadOwner | QFile::WriteOwner;
+    const struct {
+        const char* label;
+        QString path;
+        QFile::Permissions permissions;
+        bool deleted;
+    } rows[] = {
+        {"the user's own list in a folder of theirs", tree.Path(QStringLiteral("selection.txt")), own | QFile::ReadGroup, false},
+        {"a read-only list", tree.Path(QStringLiteral("nmrA1b2C3")), QFile::ReadOwner, false},
+        {"the extension's name elsewhere", tree.Path(QStringLiteral("nmrA1b2C3")), own, false},
+        {"the extension's name in the temporary folder, readable by others",
+         nmr.TempFolder() + QStringLiteral("/nmrA1b2C3"), own | QFile::ReadOther, false},
+        {"the extension's name that one letter too long", nmr.TempFolder() + QStringLiteral("/nmrA1b2C3x"), own, false},
+        {"what the extension leaves", nmr.TempFolder() + QStringLiteral("/nmrA1b2C3"), own, true},
+    };
+    for (const auto& row : rows) {
+        for (const bool withDroplet : {false, true}) {
+            SCOPED_TRACE(std::string(row.label) + (withDroplet ? ", -droplet D -file" : ", -file"));
+            WriteBytes(row.path, ShellListFile(paths));
+            QFile::setPermissions(row.path, row.permissions);
+            const QByteArray before = ShellListFile(paths);
+            QStringList args;
+            if (withDroplet)
+                args << QStringLiteral("-droplet") << droplet;
+            args << QStringLiteral("-file") << row.path;
+
+            const Outcome outcome = nmr.RunPrintingCall(args);
+            EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
+            EXPECT_TRUE(outcome.err.isEmpty()) << outcome.err.toStdString();
+            const QStringList call = withDroplet ? QStringList{"HandleDropletRename", droplet} : QStringList{"HandleRename"};
+            EXPECT_EQ(Lines(outcome.out), call + paths);
+            EXPECT_EQ(QFileInfo::exists(row.path), !row.deleted);
+            if (!row.deleted) {
+                QFile::setPermissions(row.path, own);
+                QFile kept(row.path);
+                ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+                EXPECT_EQ(kept.readAll(), before);
+                kept.close();
+                QFile::remove(row.path);
+            }
+        }
     }
 }
 
