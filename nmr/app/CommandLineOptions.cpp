@@ -95,6 +95,8 @@ bool CommandLineOptions::Parse(const QStringList& args, const QString& currentDi
             options.noUndo = true;
         } else if (arg == QLatin1String("--yes")) {
             options.yes = true;
+        } else if (arg == QLatin1String("--force")) {
+            options.force = true;
         } else if (Matches(arg, QStringLiteral("--files"))) {
             if (!TakeFlag(arg, QStringLiteral("--files"), options.files, error))
                 return false;
@@ -152,6 +154,10 @@ bool CommandLineOptions::Parse(const QStringList& args, const QString& currentDi
     }
     if (runGiven && !options.sets.isEmpty()) {
         error = QStringLiteral("--set goes with --action; a droplet carries its own values");
+        return false;
+    }
+    if (options.force && options.listFile.isEmpty()) {
+        error = QStringLiteral("--force goes with --list-file");
         return false;
     }
     if (options.preview && !options.listFile.isEmpty()) {

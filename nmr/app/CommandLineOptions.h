@@ -21,6 +21,7 @@ struct CommandLineOptions {
     int subfolders = -1;
     OnDuplicate onDuplicate = OnDuplicate::Skip;
     QString listFile;
+    bool force = false; // --force: --list-file may replace an existing file
     bool yes = false;
     bool help = false;
     bool listActions = false; // --list-actions

@@ -22,9 +22,12 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <QTextStream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -45,6 +48,16 @@ void PrintPreview(const DescriptorList& list, int files, int folders, QTextStrea
         out << '\n';
         return true;
     });
+}
+
+// Where a path leads: links and ".." resolved as far as the path exists.
+QString ResolvedPath(const QString& path)
+{
+    const QFileInfo info(path);
+    if (const QString canonical = info.canonicalFilePath(); !canonical.isEmpty())
+        return canonical;
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? info.absoluteFilePath() : QDir(folder).filePath(info.fileName());
 }
 
 // A "Process:" choice: the option, else what the droplet holds, else the window's default.
@@ -76,6 +89,8 @@ private:
         return StatusBadUsage;
     }
     int UnknownAction(const QString& name);
+    // Whether --list-file may write where it points; reports why not.
+    bool ListFileAllowed(bool subfolders);
     bool SeedFromDroplet(Registry& root);
     // The panel of the action to run; null when this build has no action of that name.
     CRenameDlg* ChooseAction(Registry& root, QString& name);
@@ -120,6 +135,30 @@ CRenameDlg* Run::ChooseAction(Registry& root, QString& name)
 {
     name = options.droplet.isEmpty() ? options.actionName : root.ReadString(StringId::LastSelection);
     return catalogue.FindActionByName(name);
+}
+
+// The list is written before anything is renamed, and an item it replaced would be renamed with
+// the list as its content: a path taken from a glob (no "--") once overwrote a user's file.
+bool Run::ListFileAllowed(bool subfolders)
+{
+    const QString& out = options.listFile;
+    const QString resolved = ResolvedPath(out);
+    for (const QString& item : options.paths) {
+        const QString resolvedItem = ResolvedPath(item);
+        const bool inside = subfolders && QFileInfo(resolvedItem).isDir() &&
+                            (resolved.startsWith(resolvedItem + QLatin1Char('/')) || resolvedItem == QLatin1String("/"));
+        if (item == out || resolvedItem == resolved || inside) {
+            BadUsage(QStringLiteral("--list-file: %1 is one of the items of this run; the list is not written over it")
+                         .arg(out));
+            return false;
+        }
+    }
+    struct stat status;
+    if (!options.force && lstat(QFile::encodeName(out).constData(), &status) == 0) {
+        BadUsage(QStringLiteral("--list-file: %1 exists; --force writes the list over it").arg(out));
+        return false;
+    }
+    return true;
 }
 
 int Run::UnknownAction(const QString& name)
@@ -210,6 +249,8 @@ int Run::Execute()
     const int folders = ProcessFlag(options.folders, root, StringId::Folders, fromDroplet, 1);
     const int subfolders = ProcessFlag(options.subfolders, root, StringId::Subfolders, fromDroplet, 0);
     const int confirm = root.ReadInt(StringId::Confirm) != 0 ? 1 : 0;
+    if (!options.listFile.isEmpty() && !ListFileAllowed(subfolders != 0))
+        return StatusBadUsage;
     TerminalInteraction interaction(options.yes ? nullptr : io.terminalInput, io.err, options.onDuplicate);
     if (fromDroplet && root.ChildCount() > 0)
         return ExecuteChain(root, {files, folders, subfolders, confirm, &interaction}, interaction);

@@ -338,6 +338,78 @@ TEST(NmrCommandLine, ListFileOptionWritesTheListInsteadOfRenaming)
     EXPECT_EQ(tree.Names(), (QStringList{"a.txt", "b.txt", "out"}));
 }
 
+TEST(NmrCommandLine, ListFileNeverReplacesAnItemNorAnExistingFileUnlessForced)
+{
+    // Each row: OUT and the paths as typed in the tree's folder (so the messages name OUT as the
+    // run resolves it), the status, and whether OUT then holds the list or its old content.
+    const struct {
+        const char* label;
+        QStringList args; // after --action "Convert to uppercase"
+        const char* out;  // relative to the tree
+        int status;
+        const char* error; // the line on standard error, "%1" standing for OUT's full path
+    } rows[] = {
+        // `--list-file *.txt` without "--": the glob's first file was taken as OUT and overwritten.
+        {"an existing file that a glob made OUT", {"--list-file", "a_thesis.txt", "b.txt", "c.txt"}, "a_thesis.txt", 2,
+         "Nmr: --list-file: %1 exists; --force writes the list over it"},
+        {"an item given on the command line", {"--list-file=b.txt", "--", "b.txt", "c.txt"}, "b.txt", 2,
+         "Nmr: --list-file: %1 is one of the items of this run; the list is not written over it"},
+        {"an item spelt another way", {"--list-file=folder/../c.txt", "--", "./c.txt"}, "c.txt", 2,
+         "Nmr: --list-file: %1 is one of the items of this run; the list is not written over it"},
+        {"an item reached through a link", {"--list-file=link.txt", "--", "b.txt"}, "link.txt", 2,
+         "Nmr: --list-file: %1 is one of the items of this run; the list is not written over it"},
+        {"a file inside a folder whose contents are items", {"--list-file=folder/inner.txt", "--subfolders=1", "--", "folder"},
+         "folder/inner.txt", 2, "Nmr: --list-file: %1 is one of the items of this run; the list is not written over it"},
+        // --force lets an existing file go, never an item.
+        {"an item, forced", {"--list-file=b.txt", "--force", "--", "b.txt"}, "b.txt", 2,
+         "Nmr: --list-file: %1 is one of the items of this run; the list is not written over it"},
+        {"a file inside a folder whose contents are items, forced",
+         {"--list-file=folder/inner.txt", "--force", "--subfolders=1", "--", "folder"}, "folder/inner.txt", 2,
+         "Nmr: --list-file: %1 is one of the items of this run; the list is not written over it"},
+        {"an existing file, forced", {"--list-file=a_thesis.txt", "--force", "--", "b.txt"}, "a_thesis.txt", 0, ""},
+        {"a file inside a folder whose contents are not items, forced",
+         {"--list-file=folder/inner.txt", "--force", "--", "folder"}, "folder/inner.txt", 0, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        NmrProcess nmr;
+        TempTree tree;
+        tree.AddFile(QStringLiteral("a_thesis.txt"), "my thesis");
+        tree.AddFile(QStringLiteral("b.txt"), "b");
+        tree.AddFile(QStringLiteral("c.txt"), "c");
+        tree.AddFile(QStringLiteral("folder/inner.txt"), "inner");
+        tree.AddLink(QStringLiteral("link.txt"), tree.Path(QStringLiteral("b.txt")));
+        const QString out = QString::fromLatin1(row.out);
+        const QByteArray before = tree.Read(out);
+        const QStringList names = tree.Tree();
+
+        const Outcome outcome =
+            nmr.Run(QStringList{QStringLiteral("--action"), QStringLiteral("Convert to uppercase")} + row.args, tree.Root());
+        EXPECT_EQ(outcome.status, row.status) << outcome.err.toStdString();
+        EXPECT_EQ(tree.Tree(), names); // the list is written instead of renaming, or nothing is
+        if (row.status == 2) {
+            EXPECT_EQ(Lines(outcome.err), QStringList{QString::fromLatin1(row.error).arg(tree.Path(out))});
+            EXPECT_EQ(tree.Read(out), before);
+        } else {
+            EXPECT_TRUE(outcome.err.isEmpty()) << outcome.err.toStdString();
+            EXPECT_TRUE(tree.Read(out).startsWith(tree.Path(QString()).toUtf8())) << tree.Read(out).toStdString();
+        }
+    }
+}
+
+TEST(NmrCommandLine, ForceGoesWithListFileAndHelpTellsIt)
+{
+    NmrProcess nmr;
+    TempTree tree;
+    tree.AddFile(QStringLiteral("a.txt"));
+    const Outcome alone = nmr.Run({QStringLiteral("--action"), QStringLiteral("Convert to uppercase"), QStringLiteral("--force"),
+                                   QStringLiteral("--"), tree.Path(QStringLiteral("a.txt"))});
+    EXPECT_EQ(alone.status, 2);
+    EXPECT_TRUE(Lines(alone.err).contains(QStringLiteral("Nmr: --force goes with --list-file"))) << alone.err.toStdString();
+    EXPECT_EQ(tree.Names(), QStringList{"a.txt"});
+    EXPECT_TRUE(nmr.Run({QStringLiteral("--help")}).out.contains(QStringLiteral("  --force ")));
+}
+
 TEST(NmrCommandLine, UsersSettingsAreNeverReadOrWritten)
 {
     NmrProcess nmr;
