@@ -143,9 +143,12 @@ bool Run::ListFileAllowed(bool subfolders)
 {
     const QString& out = options.listFile;
     const QString resolved = ResolvedPath(out);
+    struct stat status;
+    const bool exists = lstat(QFile::encodeName(out).constData(), &status) == 0;
     for (const QString& item : options.paths) {
         const QString resolvedItem = ResolvedPath(item);
-        const bool inside = subfolders && QFileInfo(resolvedItem).isDir() &&
+        // A file that is not there yet is collected by no run: only an existing one inside is an item.
+        const bool inside = exists && subfolders && QFileInfo(resolvedItem).isDir() &&
                             (resolved.startsWith(resolvedItem + QLatin1Char('/')) || resolvedItem == QLatin1String("/"));
         if (item == out || resolvedItem == resolved || inside) {
             BadUsage(QStringLiteral("--list-file: %1 is one of the items of this run; the list is not written over it")
@@ -153,8 +156,7 @@ bool Run::ListFileAllowed(bool subfolders)
             return false;
         }
     }
-    struct stat status;
-    if (!options.force && lstat(QFile::encodeName(out).constData(), &status) == 0) {
+    if (exists && !options.force) {
         BadUsage(QStringLiteral("--list-file: %1 exists; --force writes the list over it").arg(out));
         return false;
     }

@@ -369,6 +369,8 @@ TEST(NmrCommandLine, ListFileNeverReplacesAnItemNorAnExistingFileUnlessForced)
         {"an existing file, forced", {"--list-file=a_thesis.txt", "--force", "--", "b.txt"}, "a_thesis.txt", 0, ""},
         {"a file inside a folder whose contents are not items, forced",
          {"--list-file=folder/inner.txt", "--force", "--", "folder"}, "folder/inner.txt", 0, ""},
+        {"a new file inside a folder whose contents are items", {"--list-file=folder/new.txt", "--subfolders=1", "--", "folder"},
+         "folder/new.txt", 0, ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.label);
@@ -381,7 +383,11 @@ TEST(NmrCommandLine, ListFileNeverReplacesAnItemNorAnExistingFileUnlessForced)
         tree.AddLink(QStringLiteral("link.txt"), tree.Path(QStringLiteral("b.txt")));
         const QString out = QString::fromLatin1(row.out);
         const QByteArray before = tree.Read(out);
-        const QStringList names = tree.Tree();
+        QStringList names = tree.Tree();
+        if (!tree.Exists(out)) {
+            names << out; // the list written anew
+            names.sort();
+        }
 
         const Outcome outcome =
             nmr.Run(QStringList{QStringLiteral("--action"), QStringLiteral("Convert to uppercase")} + row.args, tree.Root());
