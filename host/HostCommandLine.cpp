@@ -1,6 +1,8 @@
 #include "HostCommandLine.h"
 
 #include "com/ListFileName.h"
+#include "platform/ErrorText.h"
+#include "platform/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,9 @@
 
 namespace {
 
+// A selection's list is read whole; the bound only keeps a wrong file from filling the memory.
+constexpr qint64 kMaxListBytes = qint64(1) << 30;
+
 HostCall Usage(const QString& error)
 {
     HostCall call;
@@ -20,12 +25,14 @@ HostCall Usage(const QString& error)
     return call;
 }
 
-// Reads the list and deletes it; the paths are handed on as the extension wrote them.
+// Reads the list; the paths are handed on as the extension wrote them. Only a list the extension
+// left behind is deleted: a file given with -file may be the user's own.
 bool TakeListFile(const QString& listFile, QStringList& paths, QString& error)
 {
+    const bool leftByExtension = LooksLikeShellListFile(listFile);
     if (!ReadShellListFile(listFile, paths, error))
         return false;
-    if (!QFile::remove(listFile))
+    if (leftByExtension && !QFile::remove(listFile))
         error = QStringLiteral("cannot delete the list file ") + listFile; // reported, not fatal
     return true;
 }
@@ -51,14 +58,9 @@ HostCall ItemPaths(const QStringList& args, const QString& currentDir)
 bool ReadShellListFile(const QString& path, QStringList& paths, QString& error)
 {
     paths.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = path + QStringLiteral(": ") + file.errorString();
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        error = path + QStringLiteral(": ") + file.errorString();
+    QByteArray bytes;
+    if (const int code = Platform::ReadWholeFile(path, bytes, kMaxListBytes)) {
+        error = path + QStringLiteral(": ") + Platform::ErrorText(code);
         return false;
     }
     if (!DecodeShellList(bytes, paths, error)) {

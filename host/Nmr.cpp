@@ -3,6 +3,7 @@
 #include "app/Exports.h"
 #include "app/UsageText.h"
 #include "platform/LargePageHeap.h"
+#include "platform/TerminalText.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,13 +69,13 @@ int main(int argc, char** argv)
         return HandleCommandLine(argc, argv);
     if (call.kind == HostCall::Kind::Usage) {
         if (!call.error.isEmpty())
-            std::fprintf(stderr, "Nmr: %s\n\n", qPrintable(call.error));
+            std::fprintf(stderr, "Nmr: %s\n\n", qPrintable(Platform::TerminalText(call.error)));
         std::fputs(UsageText::Commands, stderr);
         std::fputs(UsageText::MoreHelp, stderr);
         return BadUsage;
     }
     if (!call.error.isEmpty()) // the list was read but could not be deleted
-        std::fprintf(stderr, "Nmr: %s\n", qPrintable(call.error));
+        std::fprintf(stderr, "Nmr: %s\n", qPrintable(Platform::TerminalText(call.error)));
     if (PrintCall(call))
         return 0;
     if (!HasDisplay()) {

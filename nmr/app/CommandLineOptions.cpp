@@ -104,6 +104,8 @@ bool CommandLineOptions::Parse(const QStringList& args, const QString& currentDi
             options.noUndo = true;
         } else if (arg == QLatin1String("--yes")) {
             options.yes = true;
+        } else if (arg == QLatin1String("--force")) {
+            options.force = true;
         } else if (Matches(arg, QStringLiteral("--files"))) {
             if (!TakeFlag(arg, QStringLiteral("--files"), options.files, error))
                 return false;
@@ -163,6 +165,10 @@ bool CommandLineOptions::Parse(const QStringList& args, const QString& currentDi
         error = QStringLiteral("--set goes with --action; a droplet carries its own values");
         return false;
     }
+    if (options.force && options.listFile.isEmpty()) {
+        error = QStringLiteral("--force goes with --list-file");
+        return false;
+    }
     if (options.preview && !options.listFile.isEmpty()) {
         error = QStringLiteral("--preview and --list-file cannot be combined");
         return false;
@@ -180,8 +186,10 @@ bool CommandLineOptions::Parse(const QStringList& args, const QString& currentDi
         }
         options.paths << QDir::cleanPath(base.absoluteFilePath(path));
     }
-    if (runGiven)
+    if (runGiven) {
+        options.dropletAsGiven = options.droplet;
         options.droplet = QDir::cleanPath(base.absoluteFilePath(options.droplet));
+    }
     return true;
 }
 

@@ -10,7 +10,8 @@
 struct CommandLineOptions {
     enum class OnDuplicate { Skip, Number, Stop };
 
-    QString droplet;    // --run
+    QString droplet;    // --run, absolute
+    QString dropletAsGiven; // --run as typed, for messages the user matches to the command
     QString actionName; // --action
     QList<QPair<QString, QString>> sets; // --set NAME=TEXT, in order
     bool preview = false;
@@ -20,6 +21,7 @@ struct CommandLineOptions {
     int subfolders = -1;
     OnDuplicate onDuplicate = OnDuplicate::Skip;
     QString listFile;
+    bool force = false; // --force: --list-file may replace an existing file
     bool yes = false;
     bool help = false;
     bool listActions = false; // --list-actions

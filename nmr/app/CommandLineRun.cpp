@@ -1,6 +1,5 @@
 #include "app/CommandLineRun.h"
 
-#include "actions/framework/ActionTable.h"
 #include "actions/framework/Catalogue.h"
 #include "actions/framework/ChainRunner.h"
 #include "actions/framework/RenameDlg.h"
@@ -16,34 +15,49 @@
 #include "engine/UndoRun.h"
 #include "metadata/ExifToolBridge.h"
 #include "platform/Random.h"
+#include "platform/TerminalText.h"
 #include "settings/Droplet.h"
 #include "settings/Registry.h"
 #include "settings/SettingsDatabase.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <QTextStream>
+#include <sys/stat.h>
 
 namespace {
 
 constexpr qsizetype kLongestText = 199;
 
 // One printed line per item the window's list would show, folder contents after their folder. A
-// row the rename would stumble on ends with one more column that says why.
+// row the rename would stumble on ends with one more column that says why. Every column goes
+// through TerminalText: a name holding a tab or line break must not add a column or a row.
 void PrintPreview(const DescriptorList& list, int files, int folders, QTextStream& out)
 {
     const PreviewConflicts conflicts = FindPreviewConflicts(list, files != 0, folders != 0);
     ForEachPreviewRow(list, files != 0, folders != 0, [&out, &conflicts](const PreviewRow& row) {
-        out << row.name << '\t' << row.changeTo;
+        out << Platform::TerminalText(row.name) << '\t' << Platform::TerminalText(row.changeTo);
         for (const QString& value : row.details)
-            out << '\t' << value;
+            out << '\t' << Platform::TerminalText(value);
         if (const auto conflict = conflicts.constFind(row.item); conflict != conflicts.constEnd())
-            out << '\t' << conflict.value();
+            out << '\t' << Platform::TerminalText(conflict.value());
         out << '\n';
         return true;
     });
+}
+
+// Where a path leads: links and ".." resolved as far as the path exists.
+QString ResolvedPath(const QString& path)
+{
+    const QFileInfo info(path);
+    if (const QString canonical = info.canonicalFilePath(); !canonical.isEmpty())
+        return canonical;
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? info.absoluteFilePath() : QDir(folder).filePath(info.fileName());
 }
 
 // A "Process:" choice: the option, else what the droplet holds, else the window's default.
@@ -68,13 +82,15 @@ public:
 private:
     int BadUsage(const QString& message, const QStringList& moreLines = {})
     {
-        io.err << "Nmr: " << message << '\n';
+        io.err << "Nmr: " << Platform::TerminalText(message) << '\n';
         for (const QString& line : moreLines)
-            io.err << "Nmr: " << line << '\n';
+            io.err << "Nmr: " << Platform::TerminalText(line) << '\n';
         io.err.flush();
         return StatusBadUsage;
     }
     int UnknownAction(const QString& name);
+    // Whether --list-file may write where it points; reports why not.
+    bool ListFileAllowed(bool subfolders);
     bool SeedFromDroplet(Registry& root);
     // The panel of the action to run; null when this build has no action of that name.
     CRenameDlg* ChooseAction(Registry& root, QString& name);
@@ -105,18 +121,46 @@ bool Run::SeedFromDroplet(Registry& root)
 {
     StreamErrorReporter errors(io.err, QStringLiteral("Nmr: ") + options.droplet + QStringLiteral(": "));
     // A droplet read only in part would rename by settings nobody chose: refuse it whole.
-    return LoadDroplet(root, options.droplet, errors) && !errors.Reported();
+    if (!LoadDroplet(root, options.droplet, errors) || errors.Reported())
+        return false;
+    // Nor may one that chooses nothing run the default action in its place.
+    if (!DropletNamesAction(root)) {
+        BadUsage(DropletWithoutActionText(options.dropletAsGiven));
+        return false;
+    }
+    return true;
 }
 
 CRenameDlg* Run::ChooseAction(Registry& root, QString& name)
 {
-    name = options.actionName;
-    if (!options.droplet.isEmpty()) {
-        name = root.ReadString(StringId::LastSelection);
-        if (name.isEmpty())
-            name = ActionTable::DefaultActionName();
-    }
+    name = options.droplet.isEmpty() ? options.actionName : root.ReadString(StringId::LastSelection);
     return catalogue.FindActionByName(name);
+}
+
+// The list is written before anything is renamed, and an item it replaced would be renamed with
+// the list as its content: a path taken from a glob (no "--") once overwrote a user's file.
+bool Run::ListFileAllowed(bool subfolders)
+{
+    const QString& out = options.listFile;
+    const QString resolved = ResolvedPath(out);
+    struct stat status;
+    const bool exists = lstat(QFile::encodeName(out).constData(), &status) == 0;
+    for (const QString& item : options.paths) {
+        const QString resolvedItem = ResolvedPath(item);
+        // A file that is not there yet is collected by no run: only an existing one inside is an item.
+        const bool inside = exists && subfolders && QFileInfo(resolvedItem).isDir() &&
+                            (resolved.startsWith(resolvedItem + QLatin1Char('/')) || resolvedItem == QLatin1String("/"));
+        if (item == out || resolvedItem == resolved || inside) {
+            BadUsage(QStringLiteral("--list-file: %1 is one of the items of this run; the list is not written over it")
+                         .arg(out));
+            return false;
+        }
+    }
+    if (exists && !options.force) {
+        BadUsage(QStringLiteral("--list-file: %1 exists; --force writes the list over it").arg(out));
+        return false;
+    }
+    return true;
 }
 
 int Run::UnknownAction(const QString& name)
@@ -207,6 +251,8 @@ int Run::Execute()
     const int folders = ProcessFlag(options.folders, root, StringId::Folders, fromDroplet, 1);
     const int subfolders = ProcessFlag(options.subfolders, root, StringId::Subfolders, fromDroplet, 0);
     const int confirm = root.ReadInt(StringId::Confirm) != 0 ? 1 : 0;
+    if (!options.listFile.isEmpty() && !ListFileAllowed(subfolders != 0))
+        return StatusBadUsage;
     TerminalInteraction interaction(options.yes ? nullptr : io.terminalInput, io.err, options.onDuplicate);
     if (fromDroplet && root.ChildCount() > 0)
         return ExecuteChain(root, {files, folders, subfolders, confirm, &interaction}, interaction);
@@ -260,8 +306,10 @@ int Run::ExecuteChain(Registry& root, const ChainRunner::Options& flags, Termina
                                 .arg(step.step + 1)
                                 .arg(step.actionName, step.failure));
         // The window leaves such a step out of its preview and its run alike.
-        io.err << "Nmr: " << options.droplet << ": step " << step.step + 1 << " (\"" << step.actionName
-               << "\") lacks a value it needs and is left out\n";
+        io.err << "Nmr: "
+               << Platform::TerminalText(QStringLiteral("%1: step %2 (\"%3\") lacks a value it needs and is left out")
+                                             .arg(options.droplet, QString::number(step.step + 1), step.actionName))
+               << '\n';
     }
     if (chain.Empty())
         return BadUsage(options.droplet + QStringLiteral(": none of its steps can run"));
@@ -339,7 +387,7 @@ int RunCommandLine(const QStringList& args, const QString& currentDir, CommandLi
     CommandLineOptions options;
     QString error;
     if (!CommandLineOptions::Parse(args, currentDir, options, error)) {
-        io.err << "Nmr: " << error << "\n\n" << CommandLineOptions::Usage();
+        io.err << "Nmr: " << Platform::TerminalText(error) << "\n\n" << CommandLineOptions::Usage();
         io.err.flush();
         return StatusBadUsage;
     }

@@ -3,6 +3,7 @@
 
 #include "app/CommandLineRun.h"
 #include "platform/Random.h"
+#include "platform/TerminalText.h"
 #include "ui/MainDlg.h"
 
 #include <QApplication>
@@ -112,7 +113,7 @@ int HandleCommandLine(int argc, const char* const* argv)
         CommandLineStreams io{out, err, isatty(STDIN_FILENO) ? &in : nullptr, isatty(STDERR_FILENO) != 0};
         return RunCommandLine(args, QDir::currentPath(), io);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "Nmr: %s\n", error.what());
+        std::fprintf(stderr, "Nmr: %s\n", qPrintable(Platform::TerminalText(QString::fromLocal8Bit(error.what()))));
     } catch (...) {
         std::fputs("Nmr: the run ended with an error\n", stderr);
     }

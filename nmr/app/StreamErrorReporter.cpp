@@ -1,13 +1,14 @@
 #include "app/StreamErrorReporter.h"
 
+#include "platform/TerminalText.h"
+
 #include <QTextStream>
 
 void StreamErrorReporter::ShowError(const QString& message)
 {
     reported = true;
-    // Messages may span lines ("Illegal syntax: " and the line); each problem stays one line.
-    QString text = message;
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    stream << prefix << text << '\n';
+    // The droplet's path and the lines it quotes are someone else's text; each problem stays one
+    // line, and no control character reaches the terminal.
+    stream << Platform::TerminalText(prefix + message) << '\n';
     stream.flush();
 }

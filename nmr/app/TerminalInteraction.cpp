@@ -1,6 +1,7 @@
 #include "app/TerminalInteraction.h"
 
 #include "platform/ErrorText.h"
+#include "platform/TerminalText.h"
 
 #include <QTextStream>
 #include <cerrno>
@@ -14,7 +15,7 @@ TerminalInteraction::TerminalInteraction(QTextStream* input, QTextStream& errors
 void TerminalInteraction::Problem(const QString& line)
 {
     ++problems;
-    errors << line << '\n';
+    errors << Platform::TerminalText(line) << '\n';
     errors.flush();
 }
 
@@ -24,10 +25,10 @@ RenameAnswer TerminalInteraction::ConfirmRename(const ConfirmRequest& request)
         return {ChoiceRenameAll, request.newName}; // nobody to ask: no further confirmations either
     QString newName = request.newName;
     for (;;) {
-        errors << "Old name: " << request.oldPath << '\n';
+        errors << "Old name: " << Platform::TerminalText(request.oldPath) << '\n';
         if (request.computedName != newName)
-            errors << "Computed: " << request.computedName << '\n';
-        errors << "New name: " << newName << '\n'
+            errors << "Computed: " << Platform::TerminalText(request.computedName) << '\n';
+        errors << "New name: " << Platform::TerminalText(newName) << '\n'
                << "[R]ename, Rename [a]ll, [s]kip, Skip a[l]l, [e]dit the new name? ";
         errors.flush();
         QString line;

@@ -1,5 +1,6 @@
 #include "platform/WholeFile.h"
 
+#include "platform/ErrorText.h"
 #include "platform/FileNames.h"
 
 #include <QFileInfo>
@@ -78,10 +79,20 @@ int ReplaceFileAtomically(const QString& path, const QByteArray& bytes)
 
 int ReadWholeFile(const QString& path, QByteArray& bytes, qint64 maxBytes)
 {
-    const int fd = open(EncodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: opening a FIFO would otherwise wait for a writer before fstat could refuse it.
+    // It changes nothing for a regular file.
+    const int fd = open(EncodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return errno;
-    int code = 0;
+    struct stat status {};
+    int code = fstat(fd, &status) != 0   ? errno
+               : S_ISDIR(status.st_mode) ? EISDIR
+               : S_ISREG(status.st_mode) ? 0
+                                         : NotRegularFile;
+    if (code != 0) {
+        close(fd);
+        return code;
+    }
     char buffer[65536];
     for (;;) {
         const ssize_t got = read(fd, buffer, sizeof buffer);

@@ -13,7 +13,8 @@ int WriteWholeFile(const QString& path, const QByteArray& bytes);
 // The target's permissions are kept. 0 or errno; no temporary file remains.
 int ReplaceFileAtomically(const QString& path, const QByteArray& bytes);
 
-// Reads the whole file into bytes; EFBIG when it holds more than maxBytes. 0 or errno.
+// Reads the whole file into bytes; EFBIG when it holds more than maxBytes, NotRegularFile (of
+// ErrorText.h) at once for a FIFO, device or socket, which is never read. 0 or errno.
 int ReadWholeFile(const QString& path, QByteArray& bytes, qint64 maxBytes);
 
 } // namespace Platform

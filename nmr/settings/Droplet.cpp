@@ -5,6 +5,7 @@
 #include "settings/ErrorReporter.h"
 #include "settings/LegacyNameTable.h"
 #include "settings/Registry.h"
+#include "settings/StringTable.h"
 
 namespace {
 
@@ -19,6 +20,10 @@ const QString kLegacyEndName = QStringLiteral("ProduceNumberedList_step");
 constexpr qint64 kMaxDropletBytes = 64 * 1024 * 1024;
 // The offending line is shown in a message box; a line of megabytes would make the box unusable.
 constexpr qsizetype kMaxShownLineLength = 256;
+// What a droplet may hold. A window-made droplet stays far below both; beyond them a droplet only
+// makes every preview slow and large (each step runs on every item).
+constexpr int kMaxSteps = 1000;
+constexpr qsizetype kMaxValueBytes = 1024 * 1024;
 
 // ---- writing ----
 
@@ -133,15 +138,31 @@ bool ParseUnsigned(QStringView text, quint32& value)
     return true;
 }
 
+QString Shown(QStringView text)
+{
+    return text.size() > kMaxShownLineLength ? text.first(kMaxShownLineLength).toString() + QChar(0x2026) : text.toString();
+}
+
 void ReportIllegal(QStringView line, ErrorReporter& errors)
 {
-    QString shown = line.size() > kMaxShownLineLength ? line.first(kMaxShownLineLength).toString() + QChar(0x2026) : line.toString();
-    errors.ShowError(QStringLiteral("Illegal syntax: ") + shown);
+    errors.ShowError(QStringLiteral("Illegal syntax: ") + Shown(line));
 }
+
+// Its size in the file, UTF-8, counted only where the length in UTF-16 units leaves a doubt (a
+// unit takes one to three bytes).
+bool LargerThan(QStringView text, qsizetype bytes)
+{
+    if (text.size() > bytes)
+        return true;
+    return text.size() * 3 > bytes && text.toUtf8().size() > bytes;
+}
+
+// How a section ended. Refused: the droplet is over a limit, and the whole reading ends.
+enum class Section { Clean, Illegal, Refused };
 
 // Lines of a step are matched by the step's name in the file (prefix), while the node itself is named
 // by its index, so the tree keeps its "0" to count - 1 names whatever the file calls its steps.
-bool ParseSection(Registry& node, QStringView prefix, QStringView text, qsizetype& position, ErrorReporter& errors)
+Section ParseSection(Registry& node, QStringView prefix, QStringView text, qsizetype& position, ErrorReporter& errors)
 {
     const bool isStep = node.Parent() != nullptr;
     const LegacyNameTable& legacyNames = LegacyNameTable::Instance();
@@ -155,7 +176,7 @@ bool ParseSection(Registry& node, QStringView prefix, QStringView text, qsizetyp
         if (isStep) {
             if (!BelongsToStep(rest, prefix)) {
                 position = line.start; // the enclosing section reads it again
-                return clean;
+                return clean ? Section::Clean : Section::Illegal;
             }
             rest = rest.sliced(prefix.size() + 1);
         }
@@ -169,7 +190,14 @@ bool ParseSection(Registry& node, QStringView prefix, QStringView text, qsizetyp
             const QStringView value = rest.sliced(equals + 1);
             const qsizetype dot = name.indexOf(u'.');
             const QStringView tag = dot < 0 ? QStringView() : name.first(dot);
-            const QString valueName = dot < 0 ? name.toString() : name.sliced(dot + 1).toString();
+            const QStringView valueNameView = dot < 0 ? name : name.sliced(dot + 1);
+            const bool opensStep = dot >= 0 && tag != kIntegerTag && tag != kStringTag; // checked in the step
+            if (!opensStep && (LargerThan(valueNameView, kMaxValueBytes) || LargerThan(value, kMaxValueBytes))) {
+                errors.ShowError(QStringLiteral("The value \"%1\" is larger than 1 MiB, the most a droplet value may hold.")
+                                     .arg(Shown(valueNameView)));
+                return Section::Refused;
+            }
+            const QString valueName = valueNameView.toString();
             quint32 number = 0;
             if (dot < 0) {
                 node.WriteString(valueName, legacyNames.ActionName(value.toString()));
@@ -191,10 +219,18 @@ bool ParseSection(Registry& node, QStringView prefix, QStringView text, qsizetyp
                     legal = true;
                 }
             } else if (!isStep) {
+                if (node.ChildCount() >= kMaxSteps) {
+                    errors.ShowError(QStringLiteral("The droplet holds more than %1 steps, the most a droplet may hold.")
+                                         .arg(kMaxSteps));
+                    return Section::Refused;
+                }
                 // Any other tag opens a step; the settings tree has no level below a step.
                 Registry* step = new Registry(&node, QString::number(node.ChildCount()));
                 position = line.start;
-                clean = ParseSection(*step, tag, text, position, errors) && clean;
+                const Section stepRead = ParseSection(*step, tag, text, position, errors);
+                if (stepRead == Section::Refused)
+                    return stepRead;
+                clean = stepRead == Section::Clean && clean;
                 // Lines that set nothing (comments, a broken first line) make no step of their own.
                 if (step->Values().empty())
                     node.RemoveChild(step);
@@ -215,9 +251,9 @@ bool ParseSection(Registry& node, QStringView prefix, QStringView text, qsizetyp
                 }
             }
         }
-        return false;
+        return Section::Illegal;
     }
-    return clean;
+    return clean ? Section::Clean : Section::Illegal;
 }
 
 } // namespace
@@ -254,8 +290,18 @@ bool LoadDroplet(Registry& node, const QString& path, ErrorReporter& errors)
     return clean;
 }
 
+bool DropletNamesAction(const Registry& root)
+{
+    return !root.ReadString(StringId::LastSelection).isEmpty() || root.ChildCount() > 0;
+}
+
+QString DropletWithoutActionText(const QString& path)
+{
+    return QStringLiteral("The droplet %1 holds no action.").arg(path);
+}
+
 bool ParseDropletSection(Registry& node, const QString& text, qsizetype& position, ErrorReporter& errors)
 {
     const QString prefix = node.Parent() ? node.Name() : QString();
-    return ParseSection(node, prefix, text, position, errors);
+    return ParseSection(node, prefix, text, position, errors) == Section::Clean;
 }

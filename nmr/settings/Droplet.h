@@ -16,7 +16,16 @@ bool WriteDroplet(const Registry& node, const QString& path, ErrorReporter& erro
 
 // Replaces the node's steps by those of the droplet and writes every value the droplet names; the
 // node's other values keep their contents. A file that cannot be read leaves the tree unchanged.
+// Only a regular file is read; a droplet of more than 1000 steps, or with a value larger than
+// 1 MiB, is refused and its reading ends there.
 bool LoadDroplet(Registry& node, const QString& path, ErrorReporter& errors);
+
+// Whether a droplet loaded into root names what to run: a "lastSelection" of the root, or a step.
+// Meaningful only where the droplet alone decided root's "lastSelection": a tree that held one
+// before the load keeps it when the droplet has none.
+bool DropletNamesAction(const Registry& root);
+// Why a droplet that names no action is not run: "The droplet FILE holds no action."
+QString DropletWithoutActionText(const QString& path);
 
 // Applies the lines that belong to node (the root, or a step whose lines carry its name as
 // prefix), starting at position; leaves position at the first line it did not consume. Returns

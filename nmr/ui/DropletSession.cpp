@@ -5,6 +5,7 @@
 #include "settings/Droplet.h"
 #include "settings/ErrorReporter.h"
 #include "settings/Registry.h"
+#include "settings/StringTable.h"
 
 #include <QFile>
 #include <unistd.h>
@@ -33,7 +34,13 @@ bool DropletSession::Begin(const QString& dropletPath)
     backupPath = temp.path;
     for (const Registry::Value& value : root.Values())
         userValueNames.insert(value.name);
+    // The droplet alone decides the action: one that names none must not run the user's own.
+    root.DeleteValue(StringTable::Text(StringId::LastSelection));
     loaded = LoadDroplet(root, dropletPath, errors);
+    if (loaded && !DropletNamesAction(root)) {
+        errors.ShowError(DropletWithoutActionText(dropletPath));
+        loaded = false;
+    }
     return true;
 }
 

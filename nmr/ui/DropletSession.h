@@ -18,7 +18,8 @@ public:
     DropletSession& operator=(const DropletSession&) = delete;
 
     // Backs the settings up, then loads the droplet. False when no backup could be made: the
-    // droplet is then not loaded and nothing may run or be saved.
+    // droplet is then not loaded and nothing may run or be saved. A droplet that cannot be read,
+    // or names no action, is reported and counts as not loaded.
     bool Begin(const QString& dropletPath);
     bool DropletLoaded() const { return loaded; }
     const QString& BackupPath() const { return backupPath; }

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -306,8 +307,9 @@ TEST_F(DropletTest, MalformedDropletsGiveTheirMessageOrDefinedResult)
 
 TEST_F(DropletTest, HugeLinesAndLargeFilesLoad)
 {
-    // One value of 4 MB, a line without "=" of 2 MB, and a few hundred thousand short lines.
-    QByteArray bytes = "product=A Nomora\r\nSZ.huge=" + QByteArray(4 << 20, 'h') + "\r\n";
+    // One value of 1 MiB (the most a value may hold), a line without "=" of 2 MB, and a few
+    // hundred thousand short lines.
+    QByteArray bytes = "product=A Nomora\r\nSZ.huge=" + QByteArray(1 << 20, 'h') + "\r\n";
     for (int i = 0; i < 200000; ++i)
         bytes += "// comment line\r\n";
     for (int i = 0; i < 500; ++i)
@@ -319,10 +321,90 @@ TEST_F(DropletTest, HugeLinesAndLargeFilesLoad)
     EXPECT_TRUE(errors.messages[0].startsWith(QStringLiteral("Illegal syntax: xxxx")));
     EXPECT_LT(errors.messages[0].size(), 300) << "the message box shows a shortened line";
     const ValueMap values = ValuesOf(*root);
-    EXPECT_EQ(values.value(QStringLiteral("huge")).toString().size(), 4 << 20);
+    EXPECT_EQ(values.value(QStringLiteral("huge")).toString().size(), 1 << 20);
     EXPECT_FALSE(values.contains(QStringLiteral("notRead")));
     ASSERT_EQ(root->ChildCount(), 1);
     EXPECT_EQ(ValuesOf(*root->Child(0)).value(QStringLiteral("v499")), 499);
+}
+
+TEST_F(DropletTest, StepsAndValuesOverTheLimitsAreRefusedAndEndTheReading)
+{
+    // 100,000 steps took 35 s and 631 MB to preview one file.
+    const auto steps = [](int count) {
+        QByteArray bytes = "product=A Nomora\r\n";
+        for (int step = 0; step < count; ++step)
+            bytes += QByteArray::number(step) + ".SZ.lastSelection=Convert to uppercase\r\n";
+        return bytes + "SZ.after=read\r\n";
+    };
+    const QByteArray twoByteLetter = "\xC3\xA9"; // é: one UTF-16 unit, two bytes in the file
+    const QString stepsMessage = QStringLiteral("The droplet holds more than 1000 steps, the most a droplet may hold.");
+    const QString valueMessage = QStringLiteral("The value \"big\" is larger than 1 MiB, the most a droplet value may hold.");
+    const struct {
+        const char* label;
+        QByteArray droplet;
+        QString message; // empty: loads
+        int steps;
+    } rows[] = {
+        {"1000 steps", steps(1000), {}, 1000},
+        {"1001 steps", steps(1001), stepsMessage, 1000},
+        {"a value of 1 MiB", "SZ.big=" + QByteArray(1 << 20, 'v') + "\r\nSZ.after=read\r\n", {}, 0},
+        {"a value of 1 MiB and a byte", "SZ.big=" + QByteArray((1 << 20) + 1, 'v') + "\r\nSZ.after=read\r\n", valueMessage, 0},
+        {"counted in the file's bytes", "SZ.big=" + twoByteLetter.repeated((1 << 19) + 1) + "\r\nSZ.after=read\r\n",
+         valueMessage, 0},
+        {"an untyped value", "big=" + QByteArray((1 << 20) + 1, 'v') + "\r\nSZ.after=read\r\n", valueMessage, 0},
+        {"inside a step", "0.SZ.big=" + QByteArray((1 << 20) + 1, 'v') + "\r\nSZ.after=read\r\n", valueMessage, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        errors.messages.clear();
+        auto root = Load(row.droplet);
+        EXPECT_EQ(lastLoadResult, row.message.isEmpty());
+        EXPECT_EQ(errors.messages, row.message.isEmpty() ? QStringList() : QStringList{row.message});
+        EXPECT_EQ(root->ChildCount(), row.steps);
+        // A refusal ends the reading: no later line is applied.
+        EXPECT_EQ(root->ReadString(QStringLiteral("after")), row.message.isEmpty() ? QStringLiteral("read") : QString());
+    }
+}
+
+TEST_F(DropletTest, AFifoOrDeviceIsRefusedWithoutWaitingAndKeepsTheTree)
+{
+    // A FIFO given as a droplet waited for ever for a writer; a device read as an empty droplet.
+    const QString fifo = dir.filePath(QStringLiteral("fifo.dpt"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path : {fifo, QStringLiteral("/dev/null")}) {
+        SCOPED_TRACE(path.toStdString());
+        errors.messages.clear();
+        auto root = NewRoot();
+        root->WriteString(QStringLiteral("lastSelection"), QStringLiteral("Convert to uppercase"));
+        new Registry(root.get(), QStringLiteral("0"));
+        EXPECT_FALSE(LoadDroplet(*root, path, errors));
+        EXPECT_EQ(errors.messages, QStringList{QStringLiteral("Not a regular file")});
+        EXPECT_EQ(root->ChildCount(), 1);
+        EXPECT_EQ(root->ReadString(QStringLiteral("lastSelection")), QStringLiteral("Convert to uppercase"));
+    }
+}
+
+TEST_F(DropletTest, ADropletNamesAnActionByItsSelectionOrAStep)
+{
+    const struct {
+        const char* label;
+        QByteArray droplet;
+        bool namesAction;
+    } rows[] = {
+        {"empty", "", false},
+        {"header only", "product=A Nomora\r\n", false},
+        {"values only", "product=A Nomora\r\nDWORD.files=1\r\n", false},
+        {"an empty selection", "product=A Nomora\r\nSZ.lastSelection=\r\n", false},
+        {"a selection", "product=A Nomora\r\nSZ.lastSelection=Convert to uppercase\r\n", true},
+        {"a step", "product=A Nomora\r\n0.DWORD.files=1\r\n", true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        auto root = Load(row.droplet);
+        EXPECT_TRUE(lastLoadResult);
+        EXPECT_EQ(DropletNamesAction(*root), row.namesAction);
+    }
+    EXPECT_EQ(DropletWithoutActionText(QStringLiteral("a b.dpt")), QStringLiteral("The droplet a b.dpt holds no action."));
 }
 
 TEST_F(DropletTest, FileThatCannotBeReadGivesTheSystemTextAndKeepsTheTree)

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -255,6 +256,71 @@ TEST(NmrCommandLine, BadUsageExitsWithTwoAndAMessage)
     }
 }
 
+TEST(NmrCommandLine, ADropletThatNamesNoActionIsRefused)
+{
+    // An empty droplet renamed everything with "Produce sequence number list", and exit 0.
+    const struct {
+        const char* label;
+        QByteArray droplet;
+    } rows[] = {
+        {"empty", ""},
+        {"header only", "product=A Nomora\r\n"},
+        {"comments only", "product=A Nomora\r\n// made by hand\r\n"},
+        {"values but no action", "product=A Nomora\r\nDWORD.files=1\r\nSZ.AddAtBegin_add=x_\r\n"},
+        {"an empty action", "product=A Nomora\r\nSZ.lastSelection=\r\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        NmrProcess nmr;
+        TempTree tree;
+        tree.AddFile(QStringLiteral("Holiday beach.jpg"), "sand");
+        tree.AddFile(QStringLiteral("empty.dpt"), row.droplet);
+        const Outcome outcome = nmr.Run({QStringLiteral("--run"), QStringLiteral("empty.dpt"), QStringLiteral("--yes"),
+                                         QStringLiteral("--"), QStringLiteral("Holiday beach.jpg")},
+                                        tree.Root());
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_EQ(Lines(outcome.err), QStringList{"Nmr: The droplet empty.dpt holds no action."});
+        EXPECT_EQ(tree.Names(), (QStringList{"Holiday beach.jpg", "empty.dpt"}));
+        EXPECT_EQ(tree.Read(QStringLiteral("Holiday beach.jpg")), QByteArray("sand"));
+    }
+}
+
+TEST(NmrCommandLine, ADropletOverItsLimitsOrNoRegularFileIsRefusedAtOnce)
+{
+    NmrProcess nmr;
+    TempTree tree;
+    tree.AddFile(QStringLiteral("a.txt"));
+    QByteArray manySteps = "product=A Nomora\r\n";
+    for (int step = 0; step <= 1000; ++step)
+        manySteps += QByteArray::number(step) + ".SZ.lastSelection=Convert to uppercase\r\n";
+    tree.AddFile(QStringLiteral("steps.dpt"), manySteps);
+    tree.AddFile(QStringLiteral("value.dpt"), "product=A Nomora\r\nSZ.lastSelection=Add text to beginning\r\nSZ.AddAtBegin_add=" +
+                                                  QByteArray(1024 * 1024 + 1, 'x') + "\r\n");
+    const QString fifo = tree.Path(QStringLiteral("fifo.dpt"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct {
+        const char* label;
+        QString droplet;
+        QString message; // after "Nmr: " and the droplet's path
+    } rows[] = {
+        // 100,000 steps took 35 s and 631 MB to preview one file.
+        {"1001 steps", tree.Path("steps.dpt"), "The droplet holds more than 1000 steps, the most a droplet may hold."},
+        {"a value over 1 MiB", tree.Path("value.dpt"),
+         "The value \"AddAtBegin_add\" is larger than 1 MiB, the most a droplet value may hold."},
+        // A FIFO waited for ever for a writer.
+        {"a FIFO", fifo, "Not a regular file"},
+        // A device read as an empty droplet, which ran the default action.
+        {"a device", "/dev/null", "Not a regular file"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        const Outcome outcome = nmr.Run({QStringLiteral("--run"), row.droplet, QStringLiteral("--"), tree.Path(QStringLiteral("a.txt"))});
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_EQ(Lines(outcome.err), QStringList{"Nmr: " + row.droplet + ": " + row.message});
+        EXPECT_TRUE(tree.Exists(QStringLiteral("a.txt")));
+    }
+}
+
 TEST(NmrCommandLine, ListFileOptionWritesTheListInsteadOfRenaming)
 {
     NmrProcess nmr;
@@ -270,6 +336,84 @@ TEST(NmrCommandLine, ListFileOptionWritesTheListInsteadOfRenaming)
     EXPECT_EQ(tree.Read(QStringLiteral("out/list.txt")),
               (tree.Path(QStringLiteral("a.txt")) + "\r\n" + tree.Path(QStringLiteral("b.txt")) + "\r\n").toUtf8());
     EXPECT_EQ(tree.Names(), (QStringList{"a.txt", "b.txt", "out"}));
+}
+
+TEST(NmrCommandLine, ListFileNeverReplacesAnItemNorAnExistingFileUnlessForced)
+{
+    // Each row: OUT and the paths as typed in the tree's folder (so the messages name OUT as the
+    // run resolves it), the status, and whether OUT then holds the list or its old content.
+    const struct {
+        const char* label;
+        QStringList args; // after --action "Convert to uppercase"
+        const char* out;  // relative to the tree
+        int status;
+        const char* error; // the line on standard error, "%1" standing for OUT's full path
+    } rows[] = {
+        // `--list-file *.txt` without "--": the glob's first file was taken as OUT and overwritten.
+        {"an existing file that a glob made OUT", {"--list-file", "a_thesis.txt", "b.txt", "c.txt"}, "a_thesis.txt", 2,
+         "Nmr: --list-file: %1 exists; --force writes the list over it"},
+        {"an item given on the command line", {"--list-file=b.txt", "--", "b.txt", "c.txt"}, "b.txt", 2,
+         "Nmr: --list-file: %1 is one of the items of this run; the list is not written over it"},
+        {"an item spelt another way", {"--list-file=folder/../c.txt", "--", "./c.txt"}, "c.txt", 2,
+         "Nmr: --list-file: %1 is one of the items of this run; the list is not written over it"},
+        {"an item reached through a link", {"--list-file=link.txt", "--", "b.txt"}, "link.txt", 2,
+         "Nmr: --list-file: %1 is one of the items of this run; the list is not written over it"},
+        {"a file inside a folder whose contents are items", {"--list-file=folder/inner.txt", "--subfolders=1", "--", "folder"},
+         "folder/inner.txt", 2, "Nmr: --list-file: %1 is one of the items of this run; the list is not written over it"},
+        // --force lets an existing file go, never an item.
+        {"an item, forced", {"--list-file=b.txt", "--force", "--", "b.txt"}, "b.txt", 2,
+         "Nmr: --list-file: %1 is one of the items of this run; the list is not written over it"},
+        {"a file inside a folder whose contents are items, forced",
+         {"--list-file=folder/inner.txt", "--force", "--subfolders=1", "--", "folder"}, "folder/inner.txt", 2,
+         "Nmr: --list-file: %1 is one of the items of this run; the list is not written over it"},
+        {"an existing file, forced", {"--list-file=a_thesis.txt", "--force", "--", "b.txt"}, "a_thesis.txt", 0, ""},
+        {"a file inside a folder whose contents are not items, forced",
+         {"--list-file=folder/inner.txt", "--force", "--", "folder"}, "folder/inner.txt", 0, ""},
+        {"a new file inside a folder whose contents are items", {"--list-file=folder/new.txt", "--subfolders=1", "--", "folder"},
+         "folder/new.txt", 0, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        NmrProcess nmr;
+        TempTree tree;
+        tree.AddFile(QStringLiteral("a_thesis.txt"), "my thesis");
+        tree.AddFile(QStringLiteral("b.txt"), "b");
+        tree.AddFile(QStringLiteral("c.txt"), "c");
+        tree.AddFile(QStringLiteral("folder/inner.txt"), "inner");
+        tree.AddLink(QStringLiteral("link.txt"), tree.Path(QStringLiteral("b.txt")));
+        const QString out = QString::fromLatin1(row.out);
+        const QByteArray before = tree.Read(out);
+        QStringList names = tree.Tree();
+        if (!tree.Exists(out)) {
+            names << out; // the list written anew
+            names.sort();
+        }
+
+        const Outcome outcome =
+            nmr.Run(QStringList{QStringLiteral("--action"), QStringLiteral("Convert to uppercase")} + row.args, tree.Root());
+        EXPECT_EQ(outcome.status, row.status) << outcome.err.toStdString();
+        EXPECT_EQ(tree.Tree(), names); // the list is written instead of renaming, or nothing is
+        if (row.status == 2) {
+            EXPECT_EQ(Lines(outcome.err), QStringList{QString::fromLatin1(row.error).arg(tree.Path(out))});
+            EXPECT_EQ(tree.Read(out), before);
+        } else {
+            EXPECT_TRUE(outcome.err.isEmpty()) << outcome.err.toStdString();
+            EXPECT_TRUE(tree.Read(out).startsWith(tree.Path(QString()).toUtf8())) << tree.Read(out).toStdString();
+        }
+    }
+}
+
+TEST(NmrCommandLine, ForceGoesWithListFileAndHelpTellsIt)
+{
+    NmrProcess nmr;
+    TempTree tree;
+    tree.AddFile(QStringLiteral("a.txt"));
+    const Outcome alone = nmr.Run({QStringLiteral("--action"), QStringLiteral("Convert to uppercase"), QStringLiteral("--force"),
+                                   QStringLiteral("--"), tree.Path(QStringLiteral("a.txt"))});
+    EXPECT_EQ(alone.status, 2);
+    EXPECT_TRUE(Lines(alone.err).contains(QStringLiteral("Nmr: --force goes with --list-file"))) << alone.err.toStdString();
+    EXPECT_EQ(tree.Names(), QStringList{"a.txt"});
+    EXPECT_TRUE(nmr.Run({QStringLiteral("--help")}).out.contains(QStringLiteral("  --force ")));
 }
 
 TEST(NmrCommandLine, UsersSettingsAreNeverReadOrWritten)
@@ -375,8 +519,8 @@ TEST(NmrHost, DropletForms)
     NmrProcess nmr;
     TempTree tree;
     tree.AddFile(QStringLiteral("photos.dpt"));
-    const QString list = nmr.TempFolder() + QStringLiteral("/nmrQx81");
-    WriteBytes(list, ShellListFile({QStringLiteral("/home/u/x.txt"), QStringLiteral("/home/u/y")}));
+    const QString list = nmr.TempFolder() + QStringLiteral("/nmrQx81ab");
+    WriteShellListFile(list, {QStringLiteral("/home/u/x.txt"), QStringLiteral("/home/u/y")});
 
     Outcome outcome = nmr.RunPrintingCall({QStringLiteral("-droplet"), tree.Path(QStringLiteral("photos.dpt")),
                                            QStringLiteral("-file"), list});
@@ -475,6 +619,90 @@ TEST(NmrHost, ALoneFileInTheTemporaryFolderIsAListOnlyInTheExtensionsOwnShape)
         EXPECT_TRUE(QFileInfo::exists(target));
         QFile::remove(path);
     }
+}
+
+TEST(NmrHost, AListGivenWithFileIsReadButDeletedOnlyInTheExtensionsShape)
+{
+    // -file deleted any UTF-16 list it was given, wherever it was, read-only or not.
+    NmrProcess nmr;
+    TempTree tree;
+    tree.AddFile(QStringLiteral("photos.dpt"));
+    const QString droplet = tree.Path(QStringLiteral("photos.dpt"));
+    const QStringList paths{QStringLiteral("/home/u/x.txt"), QStringLiteral("/home/u/y")};
+    const QFile::Permissions own = QFile::ReadOwner | QFile::WriteOwner;
+    const struct {
+        const char* label;
+        QString path;
+        QFile::Permissions permissions;
+        bool deleted;
+    } rows[] = {
+        {"the user's own list in a folder of theirs", tree.Path(QStringLiteral("selection.txt")), own | QFile::ReadGroup, false},
+        {"a read-only list", tree.Path(QStringLiteral("nmrA1b2C3")), QFile::ReadOwner, false},
+        {"the extension's name elsewhere", tree.Path(QStringLiteral("nmrA1b2C3")), own, false},
+        {"the extension's name in the temporary folder, readable by others",
+         nmr.TempFolder() + QStringLiteral("/nmrA1b2C3"), own | QFile::ReadOther, false},
+        {"the extension's name that one letter too long", nmr.TempFolder() + QStringLiteral("/nmrA1b2C3x"), own, false},
+        {"what the extension leaves", nmr.TempFolder() + QStringLiteral("/nmrA1b2C3"), own, true},
+    };
+    for (const auto& row : rows) {
+        for (const bool withDroplet : {false, true}) {
+            SCOPED_TRACE(std::string(row.label) + (withDroplet ? ", -droplet D -file" : ", -file"));
+            WriteBytes(row.path, ShellListFile(paths));
+            QFile::setPermissions(row.path, row.permissions);
+            const QByteArray before = ShellListFile(paths);
+            QStringList args;
+            if (withDroplet)
+                args << QStringLiteral("-droplet") << droplet;
+            args << QStringLiteral("-file") << row.path;
+
+            const Outcome outcome = nmr.RunPrintingCall(args);
+            EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
+            EXPECT_TRUE(outcome.err.isEmpty()) << outcome.err.toStdString();
+            const QStringList call = withDroplet ? QStringList{"HandleDropletRename", droplet} : QStringList{"HandleRename"};
+            EXPECT_EQ(Lines(outcome.out), call + paths);
+            EXPECT_EQ(QFileInfo::exists(row.path), !row.deleted);
+            if (!row.deleted) {
+                QFile::setPermissions(row.path, own);
+                QFile kept(row.path);
+                ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+                EXPECT_EQ(kept.readAll(), before);
+                kept.close();
+                QFile::remove(row.path);
+            }
+        }
+    }
+}
+
+TEST(NmrHost, AListThatIsNoRegularFileIsRefusedWithoutWaiting)
+{
+    // A FIFO given as the list hung the host for ever, waiting for a writer.
+    NmrProcess nmr;
+    TempTree tree;
+    tree.AddFile(QStringLiteral("photos.dpt"));
+    const QString fifo = tree.Path(QStringLiteral("list.fifo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString fifoInTemp = nmr.TempFolder() + QStringLiteral("/nmrFifo01");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifoInTemp).constData(), 0600), 0);
+    const struct {
+        const char* label;
+        QStringList args;
+        QString list;
+    } rows[] = {
+        {"-file", {"-file", fifo}, fifo},
+        {"-droplet D -file", {"-droplet", tree.Path("photos.dpt"), "-file", fifo}, fifo},
+        {"a FIFO named like the extension's list", {"-file", fifoInTemp}, fifoInTemp},
+        {"a device", {"-file", "/dev/null"}, "/dev/null"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        const Outcome outcome = nmr.RunPrintingCall(row.args);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_TRUE(outcome.out.isEmpty()) << outcome.out.toStdString();
+        EXPECT_TRUE(Lines(outcome.err).contains(QStringLiteral("Nmr: ") + row.list + QStringLiteral(": Not a regular file")))
+            << outcome.err.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(fifo));
+    EXPECT_TRUE(QFileInfo::exists(fifoInTemp));
 }
 
 TEST(NmrHost, BadFormsExitNonZeroWithAMessage)

@@ -81,3 +81,22 @@ TEST(TerminalConfirmation, ThePromptNamesTheItem)
                                    QStringLiteral("\nNew name: PHOTO.jpg\n")))
         << run.err.toStdString();
 }
+
+TEST(TerminalConfirmation, ThePromptPrintsControlCharactersOfTheNamesEscaped)
+{
+    // The old and new names went to the terminal raw: a name could clear the screen or hide itself.
+    TemporaryConfigHome home;
+    TempTree tree;
+    tree.AddFile(QStringLiteral("photo\x1b[2J\r.jpg"));
+    const TerminalRun run = RunWithTyping({QStringLiteral("--action"), QStringLiteral("Add text to beginning"),
+                                           QStringLiteral("--set"), QStringLiteral("AddAtBegin_add=\x07"),
+                                           tree.Path(QStringLiteral("photo\x1b[2J\r.jpg"))},
+                                          QStringLiteral("e\nnew\x1b.jpg\ns\n"), tree.Root());
+    EXPECT_EQ(run.err, QStringLiteral("Old name: ") + tree.Path(QStringLiteral("photo\\x1B[2J\\r.jpg")) +
+                           QStringLiteral("\nNew name: \\x07photo\\x1B[2J\\r.jpg\n"
+                                          "[R]ename, Rename [a]ll, [s]kip, Skip a[l]l, [e]dit the new name? New name: ") +
+                           QStringLiteral("Old name: ") + tree.Path(QStringLiteral("photo\\x1B[2J\\r.jpg")) +
+                           QStringLiteral("\nComputed: \\x07photo\\x1B[2J\\r.jpg\nNew name: new\\x1B.jpg\n"
+                                          "[R]ename, Rename [a]ll, [s]kip, Skip a[l]l, [e]dit the new name? "));
+    EXPECT_EQ(tree.Names(), QStringList{QStringLiteral("photo\x1b[2J\r.jpg")});
+}

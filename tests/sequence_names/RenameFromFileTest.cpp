@@ -12,6 +12,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -60,6 +61,9 @@ TEST_F(RenameFromFile, ListsThatLoad)
          {"a.jpg", "c.jpg"}, "2 entries loaded."},
         {"name only with plain names", "a,b", 1, {"a.jpg"}, {"b.jpg"}, "1 entries loaded."},
         {"tab, names with commas", "x, y.jpg\tz,w.jpg\r\n", 0, {"x, y.jpg"}, {"z,w.jpg"}, "1 entries loaded."},
+        // One comma a line passed the comma reading: x was to become " y.jpg<TAB>z.jpg".
+        {"tab, names with one comma each", "x, y.jpg\tz.jpg\nb, c.jpg\td.jpg\n", 0, {"b, c.jpg", "x, y.jpg"},
+         {"d.jpg", "z.jpg"}, "2 entries loaded."},
         {"byte-order mark and every line end, blank lines",
          "\xEF\xBB\xBF" "a.jpg,b.jpg\r\nc.jpg,d.jpg\re.jpg,f.jpg\n\n\r\n\r", 0, {"a.jpg", "c.jpg", "e.jpg"},
          {"b.jpg", "d.jpg", "f.jpg"}, "3 entries loaded."},
@@ -92,6 +96,8 @@ TEST_F(RenameFromFile, ListsThatCannotBeReadStopTheRun)
     listFiles.AddFolder(QStringLiteral("folder"));
     const QString missing = listFiles.Path(QStringLiteral("missing.csv"));
     const QString folder = listFiles.Path(QStringLiteral("folder"));
+    const QString fifo = listFiles.Path(QStringLiteral("list.fifo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString list = listFiles.Path(QStringLiteral("list.csv"));
     const QString columns = list + QStringLiteral(": Too many or too few columns in the file, expected two columns, one for "
                                            "the old and one for the new file.");
@@ -108,6 +114,9 @@ TEST_F(RenameFromFile, ListsThatCannotBeReadStopTheRun)
         {"invalid UTF-8", "a.jpg,b\xFF.jpg\n", {}, list + QStringLiteral(": The file is not UTF-8 text; no names were read from it.")},
         {"missing file", {}, missing, missing + QStringLiteral(": No such file or directory")},
         {"a folder", {}, folder, folder + QStringLiteral(": Is a directory")},
+        // Opening a FIFO waited for ever for a writer; a device is no list either.
+        {"a FIFO", {}, fifo, fifo + QStringLiteral(": Not a regular file")},
+        {"a device", {}, QStringLiteral("/dev/null"), QStringLiteral("/dev/null: Not a regular file")},
         {"no path", {}, QStringLiteral(""), QStringLiteral("no list file is set; set \"RenameFromFile_Rename from file list\"")},
     };
     for (const Row& row : rows) {

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -101,6 +102,54 @@ TEST_F(WindowFaults, DropletRunWithAnUnknownActionRenamesNothingAndSaysWhich)
     ASSERT_EQ(answerer.boxes.size(), 1);
     EXPECT_EQ(answerer.boxes[0].caption, QStringLiteral("Error"));
     EXPECT_TRUE(answerer.boxes[0].text.contains(Unknown));
+}
+
+// An empty droplet renamed the dropped files with the user's own action (or the default one); a
+// droplet over the limits made every preview slow and large.
+TEST_F(WindowFaults, DropletRunOfADropletWithoutActionOrOverTheLimitsRenamesNothingAndSaysWhy)
+{
+    {
+        Registry root = Root();
+        root.WriteString(QStringLiteral("lastSelection"), QStringLiteral("Convert to uppercase"));
+        root.WriteInt(QStringLiteral("confirm"), 0);
+        root.Flush();
+    }
+    QByteArray manySteps = "product=A Nomora\r\n";
+    for (int step = 0; step <= 1000; ++step)
+        manySteps += QByteArray::number(step) + ".SZ.lastSelection=Convert to uppercase\r\n";
+    const struct {
+        const char* label;
+        QByteArray droplet;
+        const char* message; // %1: the droplet's path
+    } rows[] = {
+        {"empty", "", "The droplet %1 holds no action."},
+        {"header only", "product=A Nomora\r\nDWORD.confirm=0\r\n", "The droplet %1 holds no action."},
+        {"1001 steps", manySteps, "The droplet holds more than 1000 steps, the most a droplet may hold."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        TempTree files;
+        files.AddFile(QStringLiteral("a.txt"));
+        files.AddFile(QStringLiteral("x.dpt"), row.droplet);
+        ScriptedInteraction answers({ChoiceRenameAll, {}});
+        ModalAnswerer answerer;
+        {
+            CMainDlg run(files.Path(QStringLiteral("x.dpt")), Paths(files, {QStringLiteral("a.txt")}), nullptr);
+            run.SetInteraction(&answers);
+            // Queued after the droplet run the window would start: the run comes first.
+            QTimer::singleShot(0, &run, [&run] { run.reject(); });
+            run.exec();
+        }
+        EXPECT_EQ(files.Names(), (QStringList{QStringLiteral("a.txt"), QStringLiteral("x.dpt")}));
+        EXPECT_TRUE(answers.Questions().empty());
+        ASSERT_EQ(answerer.boxes.size(), 1);
+        EXPECT_EQ(answerer.boxes[0].caption, QStringLiteral("Error"));
+        QString message = QString::fromLatin1(row.message);
+        if (message.contains(QStringLiteral("%1")))
+            message = message.arg(files.Path(QStringLiteral("x.dpt")));
+        EXPECT_EQ(answerer.boxes[0].text, message);
+        EXPECT_EQ(Root().ReadString(QStringLiteral("lastSelection")), QStringLiteral("Convert to uppercase"));
+    }
 }
 
 // A fresh user who ran a droplet with "confirm" 0 kept confirmations off for good.

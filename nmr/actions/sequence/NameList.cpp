@@ -41,7 +41,9 @@ bool ParseNameList(QStringView text, QChar fieldSeparator, QStringView lineSepar
                 fields[count] = field;
             return ++count <= 2;
         });
-        if (count != 2)
+        // A tab never belongs to a name: a tab-separated list whose names hold one comma each
+        // would otherwise pass the comma reading with the tab inside the new name.
+        if (count != 2 || fields[0].contains(u'\t') || fields[1].contains(u'\t'))
             return false;
         map.try_emplace(fields[0].toString(), fields[1].toString());
         return true;

@@ -15,7 +15,8 @@ constexpr qint64 MaxFileBytes = qint64(64) * 1024 * 1024;
 
 // Clears map, then reads each line (pieces between any of lineSeparators, empty ones skipped)
 // as two fields split at fieldSeparator, empty fields skipped. The first pair of an old text
-// counts. False at the first line without exactly two fields; the pairs before it stay in map.
+// counts. False at the first line without exactly two fields, or with a tab inside a field (so
+// that the comma reading of a tab-separated list fails); the pairs before it stay in map.
 bool ParseNameList(QStringView text, QChar fieldSeparator, QStringView lineSeparators, NameMap& map);
 
 // The text of a list file's bytes: a leading UTF-8 byte-order mark skipped, the text ending at
