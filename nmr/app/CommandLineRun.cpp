@@ -335,12 +335,13 @@ int RunUndo(const CommandLineOptions& options, CommandLineStreams& io)
 {
     const UndoReport report = UndoRun(options.undoRun, CRenameJournal::DefaultFolder(), !options.noUndo);
     if (!report.refusal.isEmpty()) {
-        io.err << "Nmr: cannot undo: " << report.refusal << '\n';
+        io.err << "Nmr: cannot undo: " << Platform::TerminalText(report.refusal) << '\n';
         io.err.flush();
         return StatusBadUsage;
     }
     for (const UndoReport::LeftAlone& item : report.left)
-        io.err << "Nmr: not taken back: " << QFile::decodeName(item.path) << ": " << item.reason << '\n';
+        io.err << "Nmr: not taken back: " << Platform::TerminalText(QFile::decodeName(item.path)) << ": "
+               << item.reason << '\n';
     io.out << report.restored << (report.restored == 1 ? " item" : " items") << " taken back\n";
     io.out.flush();
     io.err.flush();
@@ -353,12 +354,13 @@ void PrintRuns(QTextStream& out, QTextStream& err)
 {
     for (const KeptRun& run : ListKeptRuns()) {
         if (!run.error.isEmpty()) {
-            err << "Nmr: " << run.number << ": " << run.error << '\n';
+            err << "Nmr: " << run.number << ": " << Platform::TerminalText(run.error) << '\n';
             continue;
         }
         out << run.number << '\t'
             << QDateTime::fromMSecsSinceEpoch(run.contents.timeMs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-            << '\t' << run.contents.ItemCount() << '\t' << QFile::decodeName(run.contents.Folder());
+            << '\t' << run.contents.ItemCount() << '\t'
+            << Platform::TerminalText(QFile::decodeName(run.contents.Folder()));
         if (run.contents.Interrupted())
             out << "\tinterrupted";
         out << '\n';

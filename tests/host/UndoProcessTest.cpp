@@ -299,3 +299,25 @@ TEST(NmrUndo, AFullDiskStopsTheRunAndWhatMovedComesBack)
     EXPECT_EQ(undo.status, 0) << undo.err.toStdString();
     EXPECT_EQ(Fingerprint(tree.Root()), before);
 }
+
+TEST(NmrUndo, NamesInItsOutputCannotDriveTheTerminal)
+{
+    NmrProcess nmr;
+    StateHome state(nmr);
+    TempTree tree;
+    const QString folder = QStringLiteral("red\x1b[31m\nfolder");
+    tree.AddFile(folder + QStringLiteral("/a.txt"));
+    ASSERT_EQ(nmr.Run({QStringLiteral("--action"), QStringLiteral("Convert to uppercase"), QStringLiteral("--yes"),
+                       QStringLiteral("--"), tree.Path(folder + QStringLiteral("/a.txt"))}).status, 0);
+    const QString shown = tree.Path(QStringLiteral("red\\x1B[31m\\nfolder"));
+
+    const Outcome list = nmr.Run({QStringLiteral("--undo"), QStringLiteral("--list")});
+    EXPECT_TRUE(list.out.endsWith(QStringLiteral("\t1\t") + shown + u'\n')) << list.out.toStdString();
+    EXPECT_EQ(list.out.count(u'\n'), 1);
+
+    ASSERT_TRUE(QFile::remove(tree.Path(folder + QStringLiteral("/A.txt"))));
+    const Outcome undo = nmr.Run({QStringLiteral("--undo")});
+    EXPECT_EQ(undo.status, 1);
+    EXPECT_EQ(undo.err, QStringLiteral("Nmr: not taken back: ") + shown +
+                            QStringLiteral("/A.txt: it is no longer there under its new name (deleted or renamed since)\n"));
+}
