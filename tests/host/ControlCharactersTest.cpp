@@ -7,18 +7,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-QStringList Lines(const QString& text)
-{
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-} // namespace
-
 TEST(NmrControlCharacters, PreviewRowsErrorLinesAndUsageErrorsPrintThemEscaped)
 {
     NmrProcess nmr;

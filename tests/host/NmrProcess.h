@@ -34,6 +34,15 @@ inline QStringList Fingerprint(const QString& folder)
     return entries;
 }
 
+// The lines of a program's output, without the empty one after its last line break.
+inline QStringList Lines(const QString& text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
 struct Outcome {
     int status = -1;
     QString out;
