@@ -5,8 +5,8 @@
 
 #include <cerrno>
 #include <algorithm>
+#include <dirent.h>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 CItemCollector::CItemCollector(int kind, bool files, bool subfolders, int& stoppedFlag,
@@ -36,6 +36,7 @@ void CItemCollector::Collect(const QStringList& paths, DescriptorList& list)
     }
     RefreshAll(list, first, read, -1);
     listings.clear();
+    inodesHold.clear();
 }
 
 // Many paths in one folder (a selection from a file manager): the folder is listed once instead
@@ -53,6 +54,17 @@ void CItemCollector::ListSharedFolders(const QStringList& paths)
     for (auto it = perFolder.cbegin(); it != perFolder.cend(); ++it)
         if (it.value() >= Platform::kListingPaysFrom)
             listings.insert(it.key().toString(), cache.Listing(it.key().toString()));
+    inodesHold.clear();
+    for (auto it = listings.cbegin(); it != listings.cend(); ++it) {
+        if (!*it)
+            continue;
+        const auto sample = std::find_if((*it)->cbegin(), (*it)->cend(),
+                                         [](const Platform::ListedEntry& entry) { return entry.type == DT_REG; });
+        const int folderFd = folders.Open(it.key());
+        if (sample != (*it)->cend() && folderFd >= 0 &&
+            Platform::ListedInodeHolds(folderFd, sample.key(), sample->inode, folders.IdentityOf(it.key())))
+            inodesHold.insert(it.key());
+    }
 }
 
 // Entries of one folder are read relative to it: its path is resolved once, not once per item.
@@ -67,7 +79,9 @@ Platform::Attributes CItemCollector::ReadTopLevel(CFileDescriptor& item)
         Platform::Attributes attributes;
         if (entry == (*listing)->constEnd())
             return {false, false, false, ENOENT};
-        if (Platform::AttributesFromEntryType(entry.value(), attributes))
+        if (entry->type == DT_REG && inodesHold.contains(item.folder))
+            item.listedInode = entry->inode;
+        if (Platform::AttributesFromEntryType(entry->type, attributes))
             return attributes;
     }
     return Platform::ReadAttributesIn(folders, item.folder, item.name, item.rawName);
@@ -165,16 +179,14 @@ int CItemCollector::ReadEntries(CFileDescriptor& folder, int parentFd, Descripto
     return fd;
 }
 
-// A listing's inode numbers are what the file system reports for its files on most file systems,
-// not on all (a union of layers, say): one file of each folder is read to see whether they agree.
+// One file of each folder is read to see whether the listing's inode numbers can stand for the
+// files' identities.
 void CItemCollector::TrustListedInodes(DescriptorList& items, int folderFd, const Platform::FileIdentity& folder)
 {
     const auto sample = std::find_if(items.begin(), items.end(), [](const auto& item) { return item->listedInode != 0; });
     if (sample == items.end())
         return;
-    const Platform::FileIdentity read = Platform::ReadIdentityAt(folderFd, (*sample)->rawName);
-    if (folderFd >= 0 && folder.Known() && read.device == folder.device && read.inode == (*sample)->listedInode &&
-        read.kind == S_IFREG)
+    if (folderFd >= 0 && Platform::ListedInodeHolds(folderFd, (*sample)->rawName, (*sample)->listedInode, folder))
         return;
     for (const auto& item : items)
         item->listedInode = 0;

@@ -6,6 +6,7 @@
 #include "platform/Attributes.h"
 #include "platform/FolderHandles.h"
 
+#include <QSet>
 #include <QStringList>
 #include <memory>
 #include <vector>
@@ -51,6 +52,8 @@ private:
     Platform::FolderHandles folders;
     // Folders listed once for the many paths of a collection that lie in them.
     QHash<QString, std::shared_ptr<const Platform::FolderListing>> listings;
+    // Those of them whose inode numbers stand for their files' identities.
+    QSet<QString> inodesHold;
     FolderListingCache* listingCache;
     bool reported = false;
     bool sawLink = false;

@@ -40,4 +40,10 @@ FileIdentity ReadIdentityOf(int fd)
     return FromStatx(info);
 }
 
+bool ListedInodeHolds(int dirFd, const QByteArray& rawName, quint64 listedInode, const FileIdentity& folder)
+{
+    const FileIdentity read = ReadIdentityAt(dirFd, rawName);
+    return folder.Known() && read.device == folder.device && read.inode == listedInode && read.kind == S_IFREG;
+}
+
 } // namespace Platform

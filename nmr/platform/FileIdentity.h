@@ -27,5 +27,8 @@ struct FileIdentity {
 FileIdentity ReadIdentityAt(int dirFd, const QByteArray& rawName);
 // The open item fd.
 FileIdentity ReadIdentityOf(int fd);
+// Whether a folder listing's inode number for its regular file rawName is the one the file system
+// reports, on the device of the folder: true on most file systems, not on all (a union of layers).
+bool ListedInodeHolds(int dirFd, const QByteArray& rawName, quint64 listedInode, const FileIdentity& folder);
 
 } // namespace Platform

@@ -48,7 +48,7 @@ std::optional<FolderListing> ExactFolderListing(const QString& folder)
     FolderListing names;
     errno = 0;
     while (const dirent* entry = readdir(dir))
-        names.insert(QByteArray(entry->d_name), entry->d_type);
+        names.insert(QByteArray(entry->d_name), ListedEntry{entry->d_type, entry->d_ino});
     const bool complete = errno == 0;
     closedir(dir);
     if (!complete)
