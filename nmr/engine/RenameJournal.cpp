@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QtEndian>
 #include <algorithm>
 #include <atomic>
@@ -348,11 +349,19 @@ bool JournalContents::Interrupted() const
 
 int JournalContents::ItemCount() const
 {
-    int count = 0;
-    for (std::size_t i = 0; i < steps.size(); ++i)
-        if (done[i] && !steps[i].temporary)
-            ++count;
-    return count;
+    // An item that went through a temporary name has two moves, and one only when the run ended
+    // between them: items are told apart by identity where the journal records it.
+    QSet<std::pair<quint64, quint64>> items;
+    int withoutIdentity = 0;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (!done[i])
+            continue;
+        if (steps[i].item.Known())
+            items.insert({steps[i].item.device, steps[i].item.inode});
+        else if (!steps[i].temporary)
+            ++withoutIdentity;
+    }
+    return static_cast<int>(items.size()) + withoutIdentity;
 }
 
 JournalRead ReadJournal(const QString& path, JournalContents& contents, QString& error)

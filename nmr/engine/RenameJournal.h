@@ -86,7 +86,7 @@ struct JournalContents {
     bool tornTail = false;
     // The folder the run worked in (the deepest folder holding every moved item).
     QByteArray Folder() const;
-    // The items moved, not counting the steps of temporary names.
+    // The items moved, each once however many of its moves happened (to a temporary name and on).
     int ItemCount() const;
     // Some item is under a temporary name of the run now: the run ended in the middle of a ring.
     bool Interrupted() const;

@@ -239,7 +239,7 @@ TEST(Journal, AnyPathComesBackByteForByte)
     EXPECT_EQ(run.steps[4].item.inode, planned[1].item.inode);
     EXPECT_TRUE(run.steps[4].temporary);
     EXPECT_EQ(run.done, (std::vector<bool>{true, false, false, false, true}));
-    EXPECT_EQ(run.ItemCount(), 1);
+    EXPECT_EQ(run.ItemCount(), 2); // the items of steps 0 and 1, the latter moved by its stand-in
 }
 
 TEST(Journal, AnUntrustworthyJournalIsRefusedAndNothingChanges)

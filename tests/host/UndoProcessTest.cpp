@@ -230,7 +230,8 @@ TEST(NmrUndo, AnOlderInterruptedRunIsListedAndTakenBackByItsNumber)
     EXPECT_EQ(lines[0].split(u'\t').value(0), QStringLiteral("1"));
     EXPECT_EQ(lines[0].split(u'\t').size(), 4) << lines[0].toStdString();
     EXPECT_EQ(lines[1].split(u'\t').value(0), QStringLiteral("2"));
-    EXPECT_EQ(lines[1].split(u'\t').mid(3), (QStringList{tree.Path("swap"), QStringLiteral("interrupted")}));
+    // One item moved, to a temporary name, where it still is.
+    EXPECT_EQ(lines[1].split(u'\t').mid(2), (QStringList{QStringLiteral("1"), tree.Path("swap"), QStringLiteral("interrupted")}));
 
     const Outcome undo = nmr.Run({QStringLiteral("--undo"), QStringLiteral("2")});
     EXPECT_EQ(undo.status, 0) << undo.err.toStdString();
