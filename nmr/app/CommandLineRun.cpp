@@ -50,6 +50,12 @@ void PrintPreview(const DescriptorList& list, int files, int folders, QTextStrea
     });
 }
 
+// One problem, one line on standard error: the names and values it quotes cannot drive the terminal.
+void PrintProblem(QTextStream& err, const QString& text)
+{
+    err << "Nmr: " << Platform::TerminalText(text) << '\n';
+}
+
 // Where a path leads: links and ".." resolved as far as the path exists.
 QString ResolvedPath(const QString& path)
 {
@@ -82,9 +88,9 @@ public:
 private:
     int BadUsage(const QString& message, const QStringList& moreLines = {})
     {
-        io.err << "Nmr: " << Platform::TerminalText(message) << '\n';
+        PrintProblem(io.err, message);
         for (const QString& line : moreLines)
-            io.err << "Nmr: " << Platform::TerminalText(line) << '\n';
+            PrintProblem(io.err, line);
         io.err.flush();
         return StatusBadUsage;
     }
@@ -306,10 +312,8 @@ int Run::ExecuteChain(Registry& root, const ChainRunner::Options& flags, Termina
                                 .arg(step.step + 1)
                                 .arg(step.actionName, step.failure));
         // The window leaves such a step out of its preview and its run alike.
-        io.err << "Nmr: "
-               << Platform::TerminalText(QStringLiteral("%1: step %2 (\"%3\") lacks a value it needs and is left out")
-                                             .arg(options.droplet, QString::number(step.step + 1), step.actionName))
-               << '\n';
+        PrintProblem(io.err, QStringLiteral("%1: step %2 (\"%3\") lacks a value it needs and is left out")
+                                 .arg(options.droplet, QString::number(step.step + 1), step.actionName));
     }
     if (chain.Empty())
         return BadUsage(options.droplet + QStringLiteral(": none of its steps can run"));
@@ -335,13 +339,13 @@ int RunUndo(const CommandLineOptions& options, CommandLineStreams& io)
 {
     const UndoReport report = UndoRun(options.undoRun, CRenameJournal::DefaultFolder(), !options.noUndo);
     if (!report.refusal.isEmpty()) {
-        io.err << "Nmr: cannot undo: " << Platform::TerminalText(report.refusal) << '\n';
+        PrintProblem(io.err, QStringLiteral("cannot undo: ") + report.refusal);
         io.err.flush();
         return StatusBadUsage;
     }
     for (const UndoReport::LeftAlone& item : report.left)
-        io.err << "Nmr: not taken back: " << Platform::TerminalText(QFile::decodeName(item.path)) << ": "
-               << item.reason << '\n';
+        PrintProblem(io.err, QStringLiteral("not taken back: ") + QFile::decodeName(item.path) + QStringLiteral(": ") +
+                                 item.reason);
     io.out << report.restored << (report.restored == 1 ? " item" : " items") << " taken back\n";
     io.out.flush();
     io.err.flush();
@@ -354,7 +358,7 @@ void PrintRuns(QTextStream& out, QTextStream& err)
 {
     for (const KeptRun& run : ListKeptRuns()) {
         if (!run.error.isEmpty()) {
-            err << "Nmr: " << run.number << ": " << Platform::TerminalText(run.error) << '\n';
+            PrintProblem(err, QString::number(run.number) + QStringLiteral(": ") + run.error);
             continue;
         }
         out << run.number << '\t'
@@ -389,7 +393,8 @@ int RunCommandLine(const QStringList& args, const QString& currentDir, CommandLi
     CommandLineOptions options;
     QString error;
     if (!CommandLineOptions::Parse(args, currentDir, options, error)) {
-        io.err << "Nmr: " << Platform::TerminalText(error) << "\n\n" << CommandLineOptions::Usage();
+        PrintProblem(io.err, error);
+        io.err << '\n' << CommandLineOptions::Usage();
         io.err.flush();
         return StatusBadUsage;
     }

@@ -125,6 +125,8 @@ private:
     void JournalFailed();
     bool FlushJournal();
     Platform::FileIdentity IdentityOf(const CFileDescriptor& item);
+    // The path of the entry name of the item's folder: its own path for its own name.
+    static QString EntryPath(const CFileDescriptor& item, const QString& name);
     // fromName: the entry of the item's folder that moves (its own name or a temporary name).
     // With a known expected identity, the entry must still be that item.
     Platform::MoveOutcome MoveWithin(const CFileDescriptor& item, const QString& fromName, const QString& newName,

@@ -14,11 +14,6 @@
 
 namespace {
 
-QString FolderOf(const QString& path)
-{
-    return path.left(path.lastIndexOf(u'/'));
-}
-
 // Hidden, and unlike any name a rename would give; a name that is taken anyway is replaced.
 QString NewTemporaryName()
 {
@@ -172,10 +167,8 @@ bool CExecute::OpenJournal(const std::vector<ItemMove*>& order, const std::vecto
         JournalSlot& slot = journalSlots[k];
         slot.from = move.from;
         slot.to = move.to;
-        if (steps[k].kind != MoveStep::Direct) {
-            const QString temporaryPath = FolderOf(move.from) + u'/' + temporaryNames[i];
-            (steps[k].kind == MoveStep::ToTemporary ? slot.to : slot.from) = temporaryPath;
-        }
+        if (steps[k].kind != MoveStep::Direct)
+            (steps[k].kind == MoveStep::ToTemporary ? slot.to : slot.from) = EntryPath(*order[i]->item, temporaryNames[i]);
         planned.push_back({Platform::EncodeName(slot.from), Platform::EncodeName(slot.to), 0,
                            steps[k].kind == MoveStep::ToTemporary, identities[i]});
     }
@@ -249,7 +242,7 @@ bool CExecute::MoveToTemporary(const CFileDescriptor& item, QString& temporaryNa
     for (int attempt = 0; attempt < 100; ++attempt) {
         if (attempt > 0)
             temporaryName = NewTemporaryName();
-        if (!Journal(slot, item.fullPath, item.folder + u'/' + temporaryName))
+        if (!Journal(slot, item.fullPath, EntryPath(item, temporaryName)))
             return false;
         const Platform::MoveOutcome outcome =
             MoveWithin(item, item.name, temporaryName, item.isFolder ? slot.item : Platform::FileIdentity());
@@ -269,7 +262,8 @@ bool CExecute::MoveToTemporary(const CFileDescriptor& item, QString& temporaryNa
 // The item goes back even when the journal cannot record it: the undo finds it where it was.
 void CExecute::MoveBack(const CFileDescriptor& item, const QString& temporaryName, JournalSlot& slot)
 {
-    const bool journalled = Journal(slot, item.folder + u'/' + temporaryName, item.fullPath);
+    const QString temporaryPath = EntryPath(item, temporaryName);
+    const bool journalled = Journal(slot, temporaryPath, item.fullPath);
     const Platform::MoveOutcome outcome = MoveWithin(item, temporaryName, item.name);
     if (outcome.Ok()) {
         if (journalled)
@@ -277,7 +271,7 @@ void CExecute::MoveBack(const CFileDescriptor& item, const QString& temporaryNam
         return;
     }
     // The journal holds the temporary name: an undo brings the item back.
-    if (ReportFailedMove(Interaction(), item.folder + u'/' + temporaryName, outcome.code))
+    if (ReportFailedMove(Interaction(), temporaryPath, outcome.code))
         Stop();
 }
 
@@ -285,8 +279,8 @@ void CExecute::MoveBack(const CFileDescriptor& item, const QString& temporaryNam
 bool CExecute::MoveFolder(const CFileDescriptor& item, const QString& fromName, const QString& newName,
                           JournalSlot& slot)
 {
-    const QString from = item.folder + u'/' + fromName;
-    if (!Journal(slot, fromName == item.name ? item.fullPath : from, item.folder + u'/' + newName))
+    const QString from = EntryPath(item, fromName);
+    if (!Journal(slot, from, EntryPath(item, newName)))
         return false;
     // A folder is the root of everything below it: what moves must be the folder listed.
     const Platform::MoveOutcome outcome = MoveWithin(item, fromName, newName, slot.item);
@@ -294,7 +288,7 @@ bool CExecute::MoveFolder(const CFileDescriptor& item, const QString& fromName, 
         JournalDone(slot);
         return true;
     }
-    if (ReportFailedMove(Interaction(), fromName == item.name ? item.fullPath : from, outcome.code))
+    if (ReportFailedMove(Interaction(), from, outcome.code))
         Stop();
     return false;
 }

@@ -267,18 +267,20 @@ int CRenameJournal::Plan(const std::vector<JournalStep>& planned, QString& error
     return steps;
 }
 
-int CRenameJournal::Add(const JournalStep& step)
+int CRenameJournal::AppendStep(const JournalStep& step, int origin)
 {
-    if (fd < 0)
-        return -1;
-    const int index = static_cast<int>(items.size());
     QByteArray record;
-    PutStepRecord(record, step, index);
+    PutStepRecord(record, step, origin);
     if (!Append(record))
         return -1;
     items.push_back(step.item);
     temporaries.push_back(step.temporary);
-    return index;
+    return static_cast<int>(items.size()) - 1;
+}
+
+int CRenameJournal::Add(const JournalStep& step)
+{
+    return fd < 0 ? -1 : AppendStep(step, static_cast<int>(items.size()));
 }
 
 int CRenameJournal::Change(int step, const QByteArray& from, const QByteArray& to)
@@ -286,15 +288,8 @@ int CRenameJournal::Change(int step, const QByteArray& from, const QByteArray& t
     if (fd < 0 || step < 0 || step >= static_cast<int>(items.size()))
         return -1;
     // A step stands in for one move of the same item, to a temporary name when its origin went to one.
-    const Platform::FileIdentity item = items[static_cast<std::size_t>(step)];
-    const bool temporary = temporaries[static_cast<std::size_t>(step)];
-    QByteArray record;
-    PutStepRecord(record, {from, to, step, temporary, item}, step);
-    if (!Append(record))
-        return -1;
-    items.push_back(item);
-    temporaries.push_back(temporary);
-    return static_cast<int>(items.size()) - 1;
+    const auto at = static_cast<std::size_t>(step);
+    return AppendStep({from, to, step, temporaries[at], items[at]}, step);
 }
 
 bool CRenameJournal::Done(int step)
@@ -402,21 +397,15 @@ JournalRead ReadJournal(const QString& path, JournalContents& contents, QString&
         return std::all_of(data.constBegin() + from, data.constEnd(), [](char c) { return c == 0; });
     };
     while (at < data.size()) {
-        if (tornFrom(at) || data.size() - at < 1 + 4) {
-            contents.tornTail = true;
+        if (tornFrom(at) || data.size() - at < 1 + 4)
             break;
-        }
         const quint32 size = qFromLittleEndian<quint32>(data.constData() + at + 1);
-        if (static_cast<quint64>(data.size() - at) < 1ull + 4 + size + 4) {
-            contents.tornTail = true;
+        if (static_cast<quint64>(data.size() - at) < 1ull + 4 + size + 4)
             break;
-        }
         const qsizetype recordSize = 1 + 4 + static_cast<qsizetype>(size);
         if (qFromLittleEndian<quint32>(data.constData() + at + recordSize) != Checksum(data.constData() + at, recordSize)) {
-            if (at + recordSize + 4 == data.size()) {
-                contents.tornTail = true;
+            if (at + recordSize + 4 == data.size())
                 break;
-            }
             return fail(JournalRead::Corrupt, QStringLiteral("the journal is damaged"));
         }
         const char type = data[at];

@@ -61,6 +61,8 @@ public:
 private:
     // Writes the marks held back, then records.
     bool Append(const QByteArray& records);
+    // Appends one step record standing in for the step origin; its index, or -1.
+    int AppendStep(const JournalStep& step, int origin);
 
     static constexpr qsizetype kMarkBatch = 1024;
 
@@ -81,9 +83,6 @@ struct JournalContents {
     qint64 timeMs = 0; // when the run began, milliseconds since the epoch (UTC)
     std::vector<JournalStep> steps;
     std::vector<bool> done;
-    // The end of the journal was torn off (a run killed while writing): the steps are those
-    // written whole before it.
-    bool tornTail = false;
     // The folder the run worked in (the deepest folder holding every moved item).
     QByteArray Folder() const;
     // The items moved, each once however many of its moves happened (to a temporary name and on).

@@ -4,7 +4,6 @@
 
 #include "engine/FolderQueue.h"
 #include "engine/MoveItem.h"
-#include "engine/RenameJournal.h"
 #include "platform/FileNames.h"
 #include "settings/Registry.h"
 
@@ -13,6 +12,11 @@ namespace {
 const QString kIgnoreIncompleteWarning = QStringLiteral("IgnoreIncompleteWarning");
 
 } // namespace
+
+QString CExecute::EntryPath(const CFileDescriptor& item, const QString& name)
+{
+    return name == item.name ? item.fullPath : item.folder + u'/' + name;
+}
 
 // Every move of a pass stays inside the folder the item was listed in, opened only while it is
 // still that folder: a folder swapped for a link (or another folder) since moves nothing.
@@ -116,14 +120,14 @@ bool CExecute::MoveFile(const CFileDescriptor& item, CFileDescriptor& result, co
                         JournalSlot& slot)
 {
     bool moved = false;
-    const QString from = fromName == item.name ? item.fullPath : item.folder + u'/' + fromName;
+    const QString from = EntryPath(item, fromName);
     for (;;) {
         if (!Journal(slot, from, result.fullPath))
             break; // kept rather than moved without its undo
         const Platform::MoveOutcome outcome = MoveWithin(item, fromName, result.name);
         if (outcome.Ok()) {
-            moved = true;
             JournalDone(slot);
+            moved = true;
             break;
         }
         const bool again = ResolveFailedMove(item, result, outcome);
