@@ -1,4 +1,6 @@
 #include "DropletLauncher.h"
+#include "platform/ErrorText.h"
+#include "platform/FileNames.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -90,16 +92,16 @@ bool WriteDropletLauncher(const QString& droplet, const QString& shellProgram, Q
                  DesktopValue(DesktopExecArgument(shellProgram)), DesktopValue(DesktopExecArgument(dropletPath)))
             .toUtf8();
     // O_EXCL: a file of that name, the user's own launcher included, is never replaced.
-    const int fd = open(QFile::encodeName(launcher).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0755);
+    const int fd = open(Platform::EncodeName(launcher).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0755);
     if (fd < 0) {
-        error = launcher + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+        error = launcher + QStringLiteral(": ") + Platform::ErrorText(errno);
         return false;
     }
     fchmod(fd, 0755); // whatever the umask took away: file managers start only executable launchers
     const bool written = write(fd, text.constData(), static_cast<size_t>(text.size())) == text.size();
     const int writeError = errno;
     if (close(fd) != 0 || !written) {
-        error = launcher + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(written ? errno : writeError));
+        error = launcher + QStringLiteral(": ") + Platform::ErrorText(written ? errno : writeError);
         QFile::remove(launcher);
         return false;
     }

@@ -2,11 +2,11 @@
 
 #include "com/ListFileName.h"
 #include "platform/ErrorText.h"
+#include "platform/FileNames.h"
 #include "platform/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -45,8 +45,8 @@ HostCall ItemPaths(const QStringList& args, const QString& currentDir)
     for (const QString& arg : args) {
         const QString path = QDir::cleanPath(base.absoluteFilePath(arg));
         struct stat status;
-        if (arg.isEmpty() || lstat(QFile::encodeName(path).constData(), &status) != 0)
-            return Usage(path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(arg.isEmpty() ? ENOENT : errno)));
+        if (arg.isEmpty() || lstat(Platform::EncodeName(path).constData(), &status) != 0)
+            return Usage(path + QStringLiteral(": ") + Platform::ErrorText(arg.isEmpty() ? ENOENT : errno));
         call.paths << path;
     }
     call.kind = HostCall::Kind::Rename;
@@ -88,23 +88,25 @@ bool DecodeShellList(const QByteArray& bytes, QStringList& paths, QString& error
         return false;
     }
     // Each path ends with a line feed; a last path without one is taken as well.
-    for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        paths << line;
+    for (QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        paths << line.replace(QChar(kLineFeedInPath), QLatin1Char('\n'));
     return true;
 }
 
 bool LooksLikeShellListFile(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!IsListFileName(QFile::encodeName(info.fileName()).toStdString()))
+    const QString name = path.mid(path.lastIndexOf(u'/') + 1);
+    if (!IsListFileName(Platform::EncodeName(name).toStdString()))
         return false;
     // Only what the extension itself leaves: a regular file (not a link to one) of this user that
     // nobody else may read or write. A user's own file of a similar name is an item to rename.
     struct stat status;
-    if (lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
+    if (lstat(Platform::EncodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
         status.st_uid != geteuid() || (status.st_mode & 07777) != (S_IRUSR | S_IWUSR))
         return false;
-    return QFileInfo(info.absolutePath()).canonicalFilePath() == QFileInfo(QFile::decodeName(ListFileFolder().c_str())).canonicalFilePath();
+    const QString canonical = Platform::CanonicalPath(path);
+    const QString folder = Platform::CanonicalPath(Platform::DecodeName(ListFileFolder().c_str()));
+    return !folder.isEmpty() && canonical == folder + u'/' + name;
 }
 
 HostCall ParseHostCommandLine(const QStringList& args, const QString& currentDir)

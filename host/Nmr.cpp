@@ -2,12 +2,10 @@
 #include "HostCommandLine.h"
 #include "app/Exports.h"
 #include "app/UsageText.h"
+#include "platform/FileNames.h"
 #include "platform/LargePageHeap.h"
 #include "platform/TerminalText.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTextStream>
 #include <cstdio>
 #include <vector>
 
@@ -39,20 +37,23 @@ bool HasDisplay()
 }
 
 // NMR_HOST_PRINT_CALL=1 prints the call instead of making it: the export, then its arguments one
-// per line. Lets tests check the command line without a window.
+// per line, paths as their bytes. Lets tests check the command line without a window.
 bool PrintCall(const HostCall& call)
 {
     if (qEnvironmentVariable("NMR_HOST_PRINT_CALL") != QLatin1String("1"))
         return false;
-    QTextStream out(stdout);
+    QByteArray out;
     switch (call.kind) {
-    case HostCall::Kind::Rename: out << "HandleRename\n"; break;
-    case HostCall::Kind::Droplet: out << "HandleDroplet\n" << call.droplet << '\n'; break;
-    case HostCall::Kind::DropletRename: out << "HandleDropletRename\n" << call.droplet << '\n'; break;
+    case HostCall::Kind::Rename: out = "HandleRename\n"; break;
+    case HostCall::Kind::Droplet: out = "HandleDroplet\n" + Platform::EncodeName(call.droplet) + '\n'; break;
+    case HostCall::Kind::DropletRename:
+        out = "HandleDropletRename\n" + Platform::EncodeName(call.droplet) + '\n';
+        break;
     default: return false;
     }
     for (const QString& path : call.paths)
-        out << path << '\n';
+        out += Platform::EncodeName(path) + '\n';
+    std::fwrite(out.constData(), 1, static_cast<std::size_t>(out.size()), stdout);
     return true;
 }
 
@@ -63,8 +64,8 @@ int main(int argc, char** argv)
     Platform::UseLargePageHeap();
     QStringList args;
     for (int i = 1; i < argc; ++i)
-        args << QFile::decodeName(argv[i]);
-    const HostCall call = ParseHostCommandLine(args, QDir::currentPath());
+        args << Platform::DecodeName(argv[i]);
+    const HostCall call = ParseHostCommandLine(args, Platform::CurrentFolder());
     if (call.kind == HostCall::Kind::CommandLine)
         return HandleCommandLine(argc, argv);
     if (call.kind == HostCall::Kind::Usage) {

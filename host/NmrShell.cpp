@@ -4,6 +4,7 @@
 #include "DropletLauncher.h"
 #include "com/NameCodec.h"
 #include "com/ShellSide.h"
+#include "platform/FileNames.h"
 
 #include <QApplication>
 #include <QFile>
@@ -191,9 +192,9 @@ int main(int argc, char** argv)
         if (argc != 3)
             return Fail(std::string("launcher takes one droplet\n\n") + kUsage, BadUsage);
         QString launcher, error;
-        if (!WriteDropletLauncher(QFile::decodeName(argv[2]), QFile::decodeName((OwnFolder() + "nmr-shell").c_str()), launcher, error))
+        if (!WriteDropletLauncher(Platform::DecodeName(argv[2]), Platform::DecodeName((OwnFolder() + "nmr-shell").c_str()), launcher, error))
             return Fail(error.toStdString());
-        std::printf("%s\n", QFile::encodeName(launcher).constData());
+        std::printf("%s\n", Platform::EncodeName(launcher).constData());
         return 0;
     }
     if ((command != "menu" && command != "drop") || argc < 3)

@@ -37,6 +37,8 @@ bool ListFile::WritePath(std::u16string_view text)
     std::basic_string<unsigned char> bytes;
     bytes.reserve(2 * text.size() + 2);
     for (char16_t unit : text) {
+        if (unit == u'\n')
+            unit = kLineFeedInPath;
         bytes.push_back(static_cast<unsigned char>(unit & 0xFF));
         bytes.push_back(static_cast<unsigned char>(unit >> 8));
     }

@@ -14,6 +14,8 @@
 #include "engine/RenameJournal.h"
 #include "engine/UndoRun.h"
 #include "metadata/ExifToolBridge.h"
+#include "platform/Attributes.h"
+#include "platform/FileNames.h"
 #include "platform/Random.h"
 #include "platform/TerminalText.h"
 #include "settings/Droplet.h"
@@ -24,7 +26,6 @@
 #include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <QTextStream>
 #include <sys/stat.h>
@@ -43,8 +44,8 @@ void PrintPreview(const DescriptorList& list, int files, int folders, QTextStrea
         out << Platform::TerminalText(row.name) << '\t' << Platform::TerminalText(row.changeTo);
         for (const QString& value : row.details)
             out << '\t' << Platform::TerminalText(value);
-        if (const auto conflict = conflicts.constFind(row.item); conflict != conflicts.constEnd())
-            out << '\t' << Platform::TerminalText(conflict.value());
+        if (const QString mark = PreviewMark(conflicts, row.item, row.changeTo); !mark.isEmpty())
+            out << '\t' << Platform::TerminalText(mark);
         out << '\n';
         return true;
     });
@@ -59,11 +60,11 @@ void PrintProblem(QTextStream& err, const QString& text)
 // Where a path leads: links and ".." resolved as far as the path exists.
 QString ResolvedPath(const QString& path)
 {
-    const QFileInfo info(path);
-    if (const QString canonical = info.canonicalFilePath(); !canonical.isEmpty())
+    if (const QString canonical = Platform::CanonicalPath(path); !canonical.isEmpty())
         return canonical;
-    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    return folder.isEmpty() ? info.absoluteFilePath() : QDir(folder).filePath(info.fileName());
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const QString folder = Platform::CanonicalPath(slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash));
+    return folder.isEmpty() ? path : QDir(folder).filePath(path.mid(slash + 1));
 }
 
 // A "Process:" choice: the option, else what the droplet holds, else the window's default.
@@ -150,11 +151,11 @@ bool Run::ListFileAllowed(bool subfolders)
     const QString& out = options.listFile;
     const QString resolved = ResolvedPath(out);
     struct stat status;
-    const bool exists = lstat(QFile::encodeName(out).constData(), &status) == 0;
+    const bool exists = lstat(Platform::EncodeName(out).constData(), &status) == 0;
     for (const QString& item : options.paths) {
         const QString resolvedItem = ResolvedPath(item);
         // A file that is not there yet is collected by no run: only an existing one inside is an item.
-        const bool inside = exists && subfolders && QFileInfo(resolvedItem).isDir() &&
+        const bool inside = exists && subfolders && Platform::ReadAttributes(resolvedItem).isFolder &&
                             (resolved.startsWith(resolvedItem + QLatin1Char('/')) || resolvedItem == QLatin1String("/"));
         if (item == out || resolvedItem == resolved || inside) {
             BadUsage(QStringLiteral("--list-file: %1 is one of the items of this run; the list is not written over it")
@@ -344,7 +345,7 @@ int RunUndo(const CommandLineOptions& options, CommandLineStreams& io)
         return StatusBadUsage;
     }
     for (const UndoReport::LeftAlone& item : report.left)
-        PrintProblem(io.err, QStringLiteral("not taken back: ") + QFile::decodeName(item.path) + QStringLiteral(": ") +
+        PrintProblem(io.err, QStringLiteral("not taken back: ") + Platform::DecodeName(item.path) + QStringLiteral(": ") +
                                  item.reason);
     io.out << report.restored << (report.restored == 1 ? " item" : " items") << " taken back\n";
     io.out.flush();
@@ -364,7 +365,7 @@ void PrintRuns(QTextStream& out, QTextStream& err)
         out << run.number << '\t'
             << QDateTime::fromMSecsSinceEpoch(run.contents.timeMs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
             << '\t' << run.contents.ItemCount() << '\t'
-            << Platform::TerminalText(QFile::decodeName(run.contents.Folder()));
+            << Platform::TerminalText(Platform::DecodeName(run.contents.Folder()));
         if (run.contents.Interrupted())
             out << "\tinterrupted";
         out << '\n';

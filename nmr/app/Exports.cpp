@@ -2,12 +2,12 @@
 #include "app/Exports.h"
 
 #include "app/CommandLineRun.h"
+#include "platform/FileNames.h"
 #include "platform/Random.h"
 #include "platform/TerminalText.h"
 #include "ui/MainDlg.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QTextStream>
 #include <cstdio>
@@ -106,14 +106,14 @@ int HandleCommandLine(int argc, const char* const* argv)
         ApplicationScope application(false);
         QStringList args;
         for (int i = 1; i < argc; ++i)
-            args << QFile::decodeName(argv[i]);
+            args << Platform::DecodeName(argv[i]);
         QTextStream out(stdout, QIODevice::WriteOnly);
         QTextStream err(stderr, QIODevice::WriteOnly);
         QTextStream in(stdin, QIODevice::ReadOnly);
         CommandLineStreams io{out, err, isatty(STDIN_FILENO) ? &in : nullptr, isatty(STDERR_FILENO) != 0};
-        return RunCommandLine(args, QDir::currentPath(), io);
+        return RunCommandLine(args, Platform::CurrentFolder(), io);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "Nmr: %s\n", qPrintable(Platform::TerminalText(QString::fromLocal8Bit(error.what()))));
+        std::fprintf(stderr, "Nmr: %s\n", qPrintable(Platform::TerminalText(QString::fromUtf8(error.what()))));
     } catch (...) {
         std::fputs("Nmr: the run ended with an error\n", stderr);
     }

@@ -122,7 +122,7 @@ void CExecute::RunCollected(DescriptorList& list, const QString& listFile)
 // unless they were read in this very run; an entry that cannot be read keeps what was known of it.
 void CExecute::RefreshIsFolder(CFileDescriptor& item) const
 {
-    if (attributesCurrent || item.undecodableName)
+    if (attributesCurrent)
         return;
     const auto attributes = Platform::ReadAttributes(item.fullPath);
     if (attributes.exists)

@@ -24,7 +24,7 @@ CFileDescriptor::CFileDescriptor(const QString& folderPath, const QString& itemN
 
 CFileDescriptor::CFileDescriptor(const CFileDescriptor& source, int kind)
     : folder(source.folder), isFolder(source.isFolder), fullPath(source.fullPath),
-      renameKind(NormalizeRenameKind(kind)), undecodableName(source.undecodableName),
+      renameKind(NormalizeRenameKind(kind)),
       folderIdentity(source.folderIdentity)
 {
     if (!source.newName.isEmpty()) {

@@ -55,7 +55,6 @@ public:
     bool incomplete = false;
     // The name on disk is not valid UTF-8: name holds replacement characters and cannot address
     // the item, so a move of it must fail rather than hit another file.
-    bool undecodableName = false;
     // The name's bytes on disk as the collection found them, so that they are encoded once;
     // empty when not known (then the name is encoded where it is needed).
     QByteArray rawName;

@@ -12,7 +12,6 @@ public:
         QString oldPath;
         QString newPath;
         QString newName;
-        bool undecodableName = false;
         std::size_t move = 0; // the pass's own number for this folder's move
     };
 

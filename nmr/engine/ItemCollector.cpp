@@ -101,12 +101,6 @@ void CItemCollector::RefreshAll(DescriptorList& items, std::size_t first,
 
 void CItemCollector::Refresh(CFileDescriptor& item, const Platform::Attributes& attributes, int parentFd)
 {
-    // The path does not address an item whose name is not UTF-8: its contents cannot be reached.
-    if (item.undecodableName) {
-        if (item.isFolder && processSubfolders)
-            ReportAccess(item.fullPath, EILSEQ);
-        return;
-    }
     if (!attributes.exists) {
         ReportAccess(item.fullPath, attributes.error);
         return;
@@ -165,9 +159,8 @@ int CItemCollector::ReadEntries(CFileDescriptor& folder, int parentFd, Descripto
         }
         errorsInRow = 0;
         auto item = std::make_unique<CFileDescriptor>(folder.fullPath, entry.name, renameKind);
-        item->undecodableName = !entry.exactName;
         item->rawName = entry.rawName;
-        item->listedInode = entry.regularFile && !item->undecodableName ? entry.inode : 0;
+        item->listedInode = entry.regularFile ? entry.inode : 0;
         item->isFolder = entry.attributes.exists && entry.attributes.isFolder;
         if (item->isFolder || processFiles) {
             kept.push_back(std::move(item));

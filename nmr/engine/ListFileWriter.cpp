@@ -1,13 +1,14 @@
 #include "engine/ListFileWriter.h"
 
-#include "platform/NarrowText.h"
+#include "platform/FileNames.h"
 #include "platform/WholeFile.h"
 
+// Each path as its bytes on disk, so a name that is not UTF-8 is listed as it is.
 QByteArray FormatListFile(const QStringList& paths)
 {
     QByteArray bytes;
     for (const QString& path : paths) {
-        bytes += Platform::ToNarrowText(path);
+        bytes += Platform::EncodeName(path);
         bytes += "\r\n";
     }
     return bytes;

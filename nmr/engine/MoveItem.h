@@ -7,15 +7,6 @@
 #include <QString>
 #include <cerrno>
 
-// The old name on disk is not UTF-8: the path cannot address it, so it is never handed to the
-// system, where it might name a different item.
-inline Platform::MoveOutcome MoveItem(const QString& oldPath, bool undecodableName, const QString& newName)
-{
-    if (undecodableName)
-        return {Platform::MoveError::Other, EILSEQ};
-    return Platform::MoveWithoutOverwrite(oldPath, newName);
-}
-
 // Tells the user that a move failed, with text as the message (the system's text by default);
 // true when the answer was "Skip All". ESTALE is the pass's own code for a folder that is no
 // longer the one listed, which the system's text would not explain.

@@ -29,19 +29,11 @@ void CExecute::RunMoves(std::vector<ItemMove>& files, std::vector<ItemMove>& fol
 {
     movesHalted = 0;
     passEnded = 0;
-    // A name that is not UTF-8 shares its path with a look-alike: it takes no part in the order or
-    // the journal, and its move fails and is reported at once.
     // A file listed twice moves once, by its first entry: a second move from its old path would
     // take whatever has moved into that name since.
     QSet<QString> sources;
     sources.reserve(static_cast<qsizetype>(files.size()));
-    std::erase_if(files, [this, &sources](ItemMove& file) {
-        if (file.item->undecodableName) {
-            JournalSlot unjournalled;
-            if (!passEnded && !movesHalted && ConfirmedAtMove(*file.item, *file.result))
-                MoveFile(*file.item, *file.result, file.item->name, unjournalled);
-            return true;
-        }
+    std::erase_if(files, [&sources](ItemMove& file) {
         const qsizetype before = sources.size();
         sources.insert(file.item->fullPath);
         return sources.size() == before;
@@ -53,16 +45,8 @@ void CExecute::RunMoves(std::vector<ItemMove>& files, std::vector<ItemMove>& fol
     for (ItemMove& file : files)
         order.push_back(&file);
     const std::size_t fileCount = order.size();
-    for (const CFolderQueue::Entry& entry : folders) {
-        ItemMove& folder = folderMoves[entry.move];
-        if (!folder.item->undecodableName) {
-            order.push_back(&folder);
-            continue;
-        }
-        JournalSlot unjournalled;
-        if (!passEnded && ConfirmedAtMove(*folder.item, *folder.result))
-            MoveFolder(*folder.item, folder.item->name, folder.result->name, unjournalled);
-    }
+    for (const CFolderQueue::Entry& entry : folders)
+        order.push_back(&folderMoves[entry.move]);
     for (const ItemMove* move : order)
         moves.push_back({move->item->fullPath, move->result->fullPath});
     if (moves.empty())

@@ -141,3 +141,10 @@ PreviewConflicts FindPreviewConflicts(const DescriptorList& list, bool showFiles
             conflicts.insert(onDisk[i].item, QStringLiteral("Exists"));
     return conflicts;
 }
+
+QString PreviewMark(const PreviewConflicts& conflicts, const CFileDescriptor* item, const QString& changeTo)
+{
+    if (const auto conflict = conflicts.constFind(item); conflict != conflicts.constEnd())
+        return conflict.value();
+    return Platform::HasEscapedBytes(changeTo) ? QStringLiteral("Not UTF-8") : QString();
+}

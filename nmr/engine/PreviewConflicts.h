@@ -16,3 +16,8 @@ using PreviewConflicts = QHash<const CFileDescriptor*, QString>;
 // listings, where given, keeps the folder listings looked in for the next call.
 PreviewConflicts FindPreviewConflicts(const DescriptorList& list, bool showFiles, bool showFolders,
                                       FolderListingCache* listings = nullptr);
+
+// What a preview row shows beside its new name: the item's conflict, else "Not UTF-8" for a new
+// name that still holds bytes that are not UTF-8. That one is a note, not a conflict: such a name
+// is renamed as any other, and counts as no clash.
+QString PreviewMark(const PreviewConflicts& conflicts, const CFileDescriptor* item, const QString& changeTo);

@@ -1,5 +1,7 @@
 #include "engine/RenameJournal.h"
 
+#include "platform/ErrorText.h"
+#include "platform/FileNames.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -105,7 +107,7 @@ int WriteAll(int fd, const QByteArray& bytes)
 
 QString SystemError(const QString& what, int code)
 {
-    return what + QStringLiteral(": ") + QString::fromLocal8Bit(strerror(code));
+    return what + QStringLiteral(": ") + Platform::ErrorText(code);
 }
 
 // Reads fields from a record body; any read past its end makes the whole read fail.
@@ -238,17 +240,17 @@ int CRenameJournal::Plan(const std::vector<JournalStep>& planned, QString& error
         path = folder + u'/' + name + kSuffix;
         // Under a temporary name until it is complete and on disk: a journal that can be found is
         // never half written.
-        fd = open(QFile::encodeName(part).constData(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
+        fd = open(Platform::EncodeName(part).constData(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
         int code = fd < 0 ? errno : WriteAll(fd, records);
         if (code == 0 && fdatasync(fd) != 0)
             code = errno;
-        if (code == 0 && rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0)
+        if (code == 0 && rename(Platform::EncodeName(part).constData(), Platform::EncodeName(path).constData()) != 0)
             code = errno;
         if (code != 0) {
             error = SystemError(fd < 0 ? folder : part, code);
             if (fd >= 0) {
                 close(fd);
-                unlink(QFile::encodeName(part).constData());
+                unlink(Platform::EncodeName(part).constData());
             }
             fd = -1;
             path.clear();

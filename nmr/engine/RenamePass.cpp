@@ -24,8 +24,8 @@ Platform::MoveOutcome CExecute::MoveWithin(const CFileDescriptor& item, const QS
                                            const QString& newName, const Platform::FileIdentity& expected)
 {
     const bool ownName = fromName == item.name;
-    if (ownName && (item.undecodableName || item.name.isEmpty()))
-        return MoveItem(item.fullPath, item.undecodableName, newName);
+    if (ownName && item.name.isEmpty())
+        return Platform::MoveWithoutOverwrite(item.fullPath, newName);
     const int folder = folderHandles.Open(item.folder, item.folderIdentity);
     if (folder < 0)
         return {Platform::MoveError::Other, errno};
@@ -55,7 +55,7 @@ void CExecute::RenamePass(const ItemRefs& items)
             continue;
         }
         if (item->isFolder) {
-            folders.Insert({item->fullPath, result->fullPath, result->name, item->undecodableName, folderMoves.size()});
+            folders.Insert({item->fullPath, result->fullPath, result->name, folderMoves.size()});
             folderMoves.push_back({item, std::move(result)});
         } else {
             files.push_back({item, std::move(result)});

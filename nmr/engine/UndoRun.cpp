@@ -1,6 +1,7 @@
 #include "engine/UndoRun.h"
 
 #include "platform/ErrorText.h"
+#include "platform/FileNames.h"
 #include "platform/MoveFile.h"
 
 #include <QFile>
@@ -147,7 +148,7 @@ UndoReport UndoRun(int number, const QString& folder, bool journalled)
         const int undoStep =
             journalled ? undoJournal.Add({step.to, step.from, 0, temporaryPaths.contains(step.from), step.item}) : -1;
         if (journalled && undoStep < 0) {
-            report.left.push_back({QFile::encodeName(undoJournal.Path()), JournalStopped(undoJournal)});
+            report.left.push_back({Platform::EncodeName(undoJournal.Path()), JournalStopped(undoJournal)});
             break;
         }
         if (const int code = Platform::RenameNoReplaceAt(fd, toName, fromName); code != 0) {
@@ -156,7 +157,7 @@ UndoReport UndoRun(int number, const QString& folder, bool journalled)
             continue;
         }
         if (journalled && !undoJournal.Done(undoStep)) {
-            report.left.push_back({QFile::encodeName(undoJournal.Path()), JournalStopped(undoJournal)});
+            report.left.push_back({Platform::EncodeName(undoJournal.Path()), JournalStopped(undoJournal)});
             break;
         }
         if (!temporaryPaths.contains(step.from))

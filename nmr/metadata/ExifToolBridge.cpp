@@ -64,7 +64,7 @@ QString ExifToolBridge::LocateExecutable()
 {
     Dl_info info{};
     if (dladdr(reinterpret_cast<void*>(&ExifToolBridge::LocateExecutable), &info) && info.dli_fname) {
-        const QString beside = ExecutableIn(QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath());
+        const QString beside = ExecutableIn(QFileInfo(Platform::DecodeName(info.dli_fname)).absolutePath());
         if (!beside.isEmpty())
             return beside;
     }
@@ -80,7 +80,7 @@ void ExifToolBridge::StartOnDemand(const QString& executablePath)
 {
     Stop();
     LockHolder hold(lock);
-    executable = QFile::encodeName(executablePath);
+    executable = Platform::EncodeName(executablePath);
     lastError.clear();
     if (this == &Instance())
         InstallBridgePictureDates();

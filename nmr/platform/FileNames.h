@@ -2,13 +2,30 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QUrl>
 
 namespace Platform {
 
-// Names on disk are bytes; the rest of the program sees UTF-16.
+// Names on disk are bytes; the rest of the program sees UTF-16. Bytes that are UTF-8 become their
+// characters and every other byte the lone surrogate U+DC80 + byte (as the file manager's list
+// file carries it), so every name decodes and encodes back to exactly the bytes it had.
 QByteArray EncodeName(const QString& name);
-// exact is cleared when the bytes are not valid UTF-8: the decoded text then holds replacement
-// characters and does not lead back to the same bytes.
-QString DecodeName(const QByteArray& bytes, bool* exact = nullptr);
+QString DecodeName(const QByteArray& bytes);
+
+// True when the name's bytes are not valid UTF-8 (it holds an escaped byte).
+bool HasEscapedBytes(const QString& name);
+inline bool IsEscapedByte(char16_t unit)
+{
+    return unit >= 0xDC80 && unit <= 0xDCFF;
+}
+
+// The path of a file: URL (a drop), decoded as names are: QUrl's own toLocalFile() would turn
+// the percent-encoded bytes of a name that is not UTF-8 into U+FFFD.
+QString LocalFileOfUrl(const QUrl& url);
+
+// The current folder, decoded as names are.
+QString CurrentFolder();
+// The path with every link and "." or ".." resolved; empty when it does not lead to an item.
+QString CanonicalPath(const QString& path);
 
 } // namespace Platform

@@ -55,7 +55,7 @@ FolderReader::Status FolderReader::Next(Entry& entry)
         entry.rawName = QByteArray(item->d_name);
         entry.inode = item->d_ino;
         entry.regularFile = item->d_type == DT_REG;
-        entry.name = DecodeName(entry.rawName, &entry.exactName);
+        entry.name = DecodeName(entry.rawName);
         if (!AttributesFromEntryType(item->d_type, entry.attributes))
             entry.attributes = ReadAttributesAt(dirfd(dir), entry.rawName);
         return Status::Entry;

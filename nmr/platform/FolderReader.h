@@ -14,7 +14,6 @@ public:
     struct Entry {
         QString name;
         QByteArray rawName;    // the name's bytes on disk
-        bool exactName = true; // false: the name is not valid UTF-8
         Attributes attributes; // from the listing's entry type where it tells enough, else read
         quint64 inode = 0;     // as the listing gives it (d_ino)
         bool regularFile = false; // the listing says so (DT_REG)

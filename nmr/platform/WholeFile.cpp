@@ -3,7 +3,7 @@
 #include "platform/ErrorText.h"
 #include "platform/FileNames.h"
 
-#include <QFileInfo>
+#include <climits>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -46,12 +46,16 @@ int WriteWholeFile(const QString& path, const QByteArray& bytes)
 
 int ReplaceFileAtomically(const QString& path, const QByteArray& bytes)
 {
-    QString target = path;
-    const QFileInfo info(path);
-    if (info.isSymLink() && !info.symLinkTarget().isEmpty())
-        target = info.symLinkTarget(); // replace what the link points to, keep the link
-    const QByteArray targetName = EncodeName(target);
-    const QByteArray folder = EncodeName(QFileInfo(target).absolutePath());
+    QByteArray targetName = EncodeName(path);
+    // Replace what a link points to and keep the link.
+    char linked[PATH_MAX];
+    if (const ssize_t length = readlink(targetName.constData(), linked, sizeof linked - 1); length > 0) {
+        const QByteArray target(linked, length);
+        const qsizetype slash = targetName.lastIndexOf('/');
+        targetName = target.startsWith('/') || slash < 0 ? target : targetName.left(slash + 1) + target;
+    }
+    const qsizetype slash = targetName.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : targetName.left(slash);
 
     int fd = -1;
     QByteArray tempName;

@@ -1,6 +1,6 @@
 #include "ui/ItemList.h"
 
-#include <QFileInfo>
+#include "platform/Attributes.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ QString AsFolder(const QString& path)
 ItemList::Refusal ItemList::Add(const QString& path)
 {
     const QString inside = AsFolder(path);
-    const bool isFolder = QFileInfo(path).isDir();
+    const bool isFolder = Platform::ReadAttributes(path).isFolder;
     for (const QString& listed : std::as_const(paths)) {
         if (path == listed || path.startsWith(AsFolder(listed)) || (isFolder && listed.startsWith(inside)))
             return Refusal::Nested;

@@ -1,6 +1,7 @@
 #include "ui/UndoCommand.h"
 
 #include "engine/UndoRun.h"
+#include "platform/FileNames.h"
 #include "ui/UndoRunsDlg.h"
 #include "ui/drawing/Look.h"
 
@@ -40,7 +41,7 @@ void UndoLastRenames(QWidget* parent)
     }
     QStringList lines;
     for (const UndoReport::LeftAlone& item : report.left)
-        lines << QFile::decodeName(item.path) + QStringLiteral(": ") + item.reason;
+        lines << Platform::DecodeName(item.path) + QStringLiteral(": ") + item.reason;
     QMessageBox box(QMessageBox::Warning, caption,
                     ItemCount(report.restored) +
                         QStringLiteral(" taken back; %1 not (details below).").arg(report.left.size()),

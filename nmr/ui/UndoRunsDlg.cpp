@@ -1,5 +1,6 @@
 #include "ui/UndoRunsDlg.h"
 
+#include "platform/FileNames.h"
 #include "ui/drawing/Look.h"
 
 #include <QDateTime>
@@ -32,7 +33,7 @@ CUndoRunsDlg::CUndoRunsDlg(const std::vector<KeptRun>& runs, QWidget* parent)
         }
         row->setText(0, QDateTime::fromMSecsSinceEpoch(run.contents.timeMs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
         row->setText(1, QString::number(run.contents.ItemCount()));
-        row->setText(2, QFile::decodeName(run.contents.Folder()));
+        row->setText(2, Platform::DecodeName(run.contents.Folder()));
         row->setText(3, run.contents.Interrupted() ? QStringLiteral("interrupted") : QString());
     }
     for (int column = 0; column < list->columnCount(); ++column)

@@ -31,3 +31,7 @@ inline bool IsListFileName(std::string_view name)
             return false;
     return true;
 }
+
+// Paths end with a line feed in the list; a line feed inside a name is written as this lone
+// surrogate (outside the U+DC80..U+DCFF of bytes that are not UTF-8) and read back as 0A.
+inline constexpr char16_t kLineFeedInPath = 0xDC0A;

@@ -188,15 +188,16 @@ TEST(Faults, LinkToAnAncestorIsRenamedButNeverEntered)
     EXPECT_EQ(QFile::symLinkTarget(tree.Path("TOP/LOOP")), QFileInfo(tree.Root()).canonicalFilePath());
 }
 
-TEST(Faults, NameThatIsNotUtf8IsReportedAndNeverRenamed)
+TEST(Faults, NameThatIsNotUtf8IsRenamedByItsBytesAndItsLookalikeByItsOwn)
 {
     TempTree tree;
     tree.AddFolder("f");
     const QByteArray folder = QFile::encodeName(tree.Path("f"));
     const int fd = open((folder + "/bad\xff.txt").constData(), O_CREAT | O_WRONLY, 0644);
     ASSERT_GE(fd, 0);
+    ASSERT_EQ(write(fd, "bytes", 5), 5);
     close(fd);
-    // A valid name that the bad one decodes to: it must not be renamed in the bad one's place.
+    // What the bad name once decoded to: a valid name of its own, another file.
     const QString lookalike = QString::fromUtf8("bad\xef\xbf\xbd.txt");
     tree.AddFile("f/" + lookalike, "lookalike");
 
@@ -204,20 +205,26 @@ TEST(Faults, NameThatIsNotUtf8IsReportedAndNeverRenamed)
     CTestExecute action(MapPart({{QString::fromUtf8("bad\xef\xbf\xbd"), "renamed"}}), {.subfolders = 1});
     action.SetInteraction(&answers);
     action.Execute({tree.Path("f")});
-
+    EXPECT_TRUE(answers.Questions().empty());
     struct stat info {};
-    EXPECT_EQ(lstat((folder + "/bad\xff.txt").constData(), &info), 0) << "the undecodable file is still there";
+    EXPECT_EQ(lstat((folder + "/bad\xff.txt").constData(), &info), 0) << "the map names only the look-alike";
     EXPECT_EQ(tree.Read("f/renamed.txt"), "lookalike");
-    // The undecodable file fails its move with EILSEQ.
-    bool reported = false;
-    for (const auto& question : answers.Questions()) {
-        if (question.kind == Kind::OsError && question.code == EILSEQ && question.title == "Cannot rename")
-            reported = true;
-    }
-    EXPECT_TRUE(reported);
+
+    CTestExecute prefix(PrefixPart(), {.subfolders = 1});
+    prefix.SetInteraction(&answers);
+    prefix.Execute({tree.Path("f")});
+    EXPECT_TRUE(answers.Questions().empty());
+    // The listed folder is renamed as well, last.
+    const int renamed = open((QFile::encodeName(tree.Path("X_f")) + "/X_bad\xff.txt").constData(), O_RDONLY);
+    ASSERT_GE(renamed, 0) << "renamed with its byte kept";
+    char content[8] = {};
+    EXPECT_EQ(read(renamed, content, sizeof content), 5);
+    EXPECT_STREQ(content, "bytes");
+    close(renamed);
+    EXPECT_EQ(tree.Read("X_f/X_renamed.txt"), "lookalike");
 }
 
-TEST(Faults, FolderWhoseNameIsNotUtf8IsNotEntered)
+TEST(Faults, FolderWhoseNameIsNotUtf8IsEnteredAndRenamed)
 {
     TempTree tree;
     tree.AddFolder("f");
@@ -227,17 +234,12 @@ TEST(Faults, FolderWhoseNameIsNotUtf8IsNotEntered)
     ASSERT_GE(fd, 0);
     close(fd);
     ScriptedInteraction answers;
-    CTestExecute action(UppercasePart(), {.subfolders = 1, .kind = EntireName});
+    CTestExecute action(PrefixPart(), {.subfolders = 1});
     action.SetInteraction(&answers);
     action.Execute({tree.Path("f")});
-    // The listed folder itself was renamed at the end; the bad one inside it kept its bytes.
+    EXPECT_TRUE(answers.Questions().empty());
     struct stat info {};
-    EXPECT_EQ(lstat((QFile::encodeName(tree.Path("F")) + "/dir\xfe/inner.txt").constData(), &info), 0);
-    QList<int> codes;
-    for (const auto& question : answers.Questions())
-        codes << question.code;
-    // Once when its contents cannot be read, once when its own rename is refused.
-    EXPECT_EQ(codes, (QList<int>{EILSEQ, EILSEQ}));
+    EXPECT_EQ(lstat((QFile::encodeName(tree.Path("X_f")) + "/X_dir\xfe/X_inner.txt").constData(), &info), 0);
 }
 
 TEST(Faults, AFolderSwappedForALinkWhileTheRunWaitsMovesNothingOutsideTheTree)

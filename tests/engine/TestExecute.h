@@ -47,6 +47,12 @@ inline CTestExecute::Edit UppercasePart()
     return [](CFileDescriptor& result) { result.SetPart(result.part.toUpper()); };
 }
 
+// "X_" before every part: touches no character of the name, so bytes that are not UTF-8 stay.
+inline CTestExecute::Edit PrefixPart()
+{
+    return [](CFileDescriptor& result) { result.SetPart(QStringLiteral("X_") + result.part); };
+}
+
 // Replaces a part found in the map; other items keep their names.
 inline CTestExecute::Edit MapPart(QHash<QString, QString> parts)
 {

@@ -1,4 +1,5 @@
 #include "platform/Attributes.h"
+#include "platform/FileNames.h"
 #include "platform/FolderReader.h"
 
 #include "support/QtPrinters.h"
@@ -15,7 +16,7 @@ namespace {
 
 struct Seen {
     QString name;
-    bool exact;
+    bool encodesBack; // the name leads back to the bytes on disk
     bool isFolder;
     bool isLink;
     bool operator<(const Seen& other) const { return name < other.name; }
@@ -31,7 +32,8 @@ std::vector<Seen> ReadAll(const QString& folder, int* openError = nullptr)
         *openError = error;
     Platform::FolderReader::Entry entry;
     while (reader.Next(entry) == Platform::FolderReader::Status::Entry)
-        seen.push_back({entry.name, entry.exactName, entry.attributes.isFolder, entry.attributes.isLink});
+        seen.push_back({entry.name, Platform::EncodeName(entry.name) == entry.rawName, entry.attributes.isFolder,
+                        entry.attributes.isLink});
     std::sort(seen.begin(), seen.end());
     return seen;
 }
@@ -47,7 +49,7 @@ TEST(FolderReader, ListsEveryEntryWithItsKind)
     tree.AddLink("f/to-folder", tree.Path("f/sub"));
     tree.AddLink("f/dangling", tree.Path("nowhere"));
     tree.AddLink("f/up", "..");
-    // Not UTF-8: listed, but flagged so that nobody addresses it by its decoded name.
+    // Not UTF-8: listed with its byte carried as U+DCFF, so that the name leads back to it.
     const QByteArray raw = QFile::encodeName(tree.Path("f")) + "/bad\xff.txt";
     const int fd = open(raw.constData(), O_CREAT | O_WRONLY, 0644);
     ASSERT_GE(fd, 0);
@@ -55,7 +57,7 @@ TEST(FolderReader, ListsEveryEntryWithItsKind)
 
     const std::vector<Seen> expected = {
         {".hidden", true, false, false},
-        {QString::fromUtf8("bad\xef\xbf\xbd.txt"), false, false, false},
+        {QStringLiteral("bad") + QChar(0xDCFF) + QStringLiteral(".txt"), true, false, false},
         {"dangling", true, false, true},
         {"plain.txt", true, false, false},
         {"sub", true, true, false},

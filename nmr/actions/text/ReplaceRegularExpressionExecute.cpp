@@ -24,15 +24,38 @@ const std::locale& MatchingLocale()
     return locale;
 }
 
-// wchar_t holds whole code points here, so a match never splits a surrogate pair.
+// wchar_t holds whole code points here, so a match never splits a surrogate pair. A lone
+// surrogate (a byte of a name that is not UTF-8) keeps its value both ways, where Qt's own
+// conversions would turn it into U+FFFD and the name into another one.
 std::wstring Wide(const QString& text)
 {
-    return text.toStdWString();
+    std::wstring wide;
+    wide.reserve(static_cast<std::size_t>(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar unit = text[i];
+        if (unit.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            wide.push_back(static_cast<wchar_t>(QChar::surrogateToUcs4(unit, text[i + 1])));
+            ++i;
+        } else {
+            wide.push_back(static_cast<wchar_t>(unit.unicode()));
+        }
+    }
+    return wide;
 }
 
-QString FromWide(const std::wstring& text)
+QString FromWide(const std::wstring& wide)
 {
-    return QString::fromStdWString(text);
+    QString text;
+    text.reserve(static_cast<qsizetype>(wide.size()));
+    for (const wchar_t code : wide) {
+        if (static_cast<char32_t>(code) > 0xFFFF) {
+            text += QChar(QChar::highSurrogate(static_cast<char32_t>(code)));
+            text += QChar(QChar::lowSurrogate(static_cast<char32_t>(code)));
+        } else {
+            text += QChar(static_cast<char16_t>(code));
+        }
+    }
+    return text;
 }
 
 // Throws what the library throws for a pattern it cannot compile.
@@ -55,7 +78,7 @@ QString RegularExpressionError(const QString& pattern, int ignoreCase)
         Compile(pattern, ignoreCase);
         return QString();
     } catch (const std::exception& error) {
-        return QString::fromLocal8Bit(error.what());
+        return QString::fromUtf8(error.what());
     }
 }
 
