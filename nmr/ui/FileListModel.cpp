@@ -1,5 +1,8 @@
 #include "ui/FileListModel.h"
 
+#include "platform/FileNames.h"
+#include "ui/NameBytesDelegate.h"
+
 #include <QApplication>
 #include <QStyle>
 
@@ -75,22 +78,27 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const
     const Row& row = rows[static_cast<std::size_t>(index.row())];
     if (role == Qt::UserRole)
         return row.data;
-    if (index.column() == 1 && !row.conflict.isEmpty()) {
-        if (role == Qt::DecorationRole)
-            return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
-        if (role == Qt::ToolTipRole)
-            return row.conflict;
+    if (index.column() <= 1) {
+        const QString& name = index.column() == 0 ? row.name : row.changeTo;
+        const bool notUtf8 = Platform::HasEscapedBytes(name);
+        if (role == NameBytesDelegate::NameRole)
+            return name;
+        if (index.column() == 1 && !row.conflict.isEmpty()) {
+            if (role == Qt::DecorationRole)
+                return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+            if (role == Qt::ToolTipRole)
+                return notUtf8 ? row.conflict + u'\n' + NameBytesDelegate::NotUtf8ToolTip() : row.conflict;
+        }
+        if (role == Qt::ToolTipRole && notUtf8)
+            return NameBytesDelegate::NotUtf8ToolTip();
+        if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+            return NameBytesDelegate::ShownName(name);
+        return {};
     }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
-    switch (index.column()) {
-    case 0: return row.name;
-    case 1: return row.changeTo;
-    default: {
-        const int detail = index.column() - 2;
-        return detail < row.details.size() ? row.details.at(detail) : QString();
-    }
-    }
+    const int detail = index.column() - 2;
+    return detail < row.details.size() ? row.details.at(detail) : QString();
 }
 
 QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int role) const

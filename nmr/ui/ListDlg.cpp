@@ -1,6 +1,7 @@
 #include "ui/ListDlg.h"
 
 #include "engine/PreviewRows.h"
+#include "platform/FileNames.h"
 
 #include "actions/framework/ControlTags.h"
 
@@ -8,6 +9,7 @@
 #include "ui/drawing/FolderDialog.h"
 #include "settings/Registry.h"
 #include "ui/FileListModel.h"
+#include "ui/NameBytesDelegate.h"
 #include "ui/WindowHost.h"
 #include "ui/OptionsSheet.h"
 #include "ui/drawing/BmpBar.h"
@@ -91,6 +93,9 @@ void CListDlg::BuildControls()
     connect(view, &QWidget::customContextMenuRequested, this, &CListDlg::ShowRowMenu);
     view->installEventFilter(this);
     view->setModel(model);
+    auto* names = new NameBytesDelegate(view);
+    view->setItemDelegateForColumn(0, names);
+    view->setItemDelegateForColumn(1, names);
     view->setRootIsDecorated(false);
     view->setUniformRowHeights(true);
     view->setItemsExpandable(false);
@@ -207,7 +212,7 @@ void CListDlg::ShowItems(const DescriptorList& list, bool showFiles, bool showFo
     ForEachPreviewRow(list, showFiles, showFolders, [&](const PreviewRow& row) {
         if (++itemRows > MaxRows)
             return true;
-        rows.push_back({row.name, row.changeTo, row.details, row.topIndex, conflicts.value(row.item)});
+        rows.push_back({row.name, row.changeTo, row.details, row.topIndex, PreviewMark(conflicts, row.item, row.changeTo)});
         if (!nameToPath.contains(row.name))
             nameToPath.insert(row.name, row.item->fullPath);
         return true;
@@ -399,7 +404,7 @@ void CListDlg::dropEvent(QDropEvent* event)
     const auto urls = event->mimeData()->urls();
     for (const QUrl& url : urls)
         if (url.isLocalFile()) {
-            QString path = url.toLocalFile();
+            QString path = Platform::LocalFileOfUrl(url);
             while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
                 path.chop(1);
             paths << path;

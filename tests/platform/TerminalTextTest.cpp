@@ -17,7 +17,12 @@ TEST(TerminalText, ControlCharactersPrintAsEscapesAndEverythingElseAsItIs)
         {"NUL and the last C0 character", QString(QChar(0)) + QChar(0x1F), QStringLiteral("\\x00\\x1F")},
         {"DEL", QStringLiteral("a\x7f"), QStringLiteral("a\\x7F")},
         {"C1: CSI and the last one", QString(QChar(0x9B)) + QChar(0x80) + QChar(0x9F), QStringLiteral("\\x9B\\x80\\x9F")},
-        {"a backslash stays as it is", QStringLiteral("a\\x1B\\n"), QStringLiteral("a\\x1B\\n")},
+        {"a backslash that could read as an escape is doubled", QStringLiteral("a\\x1B\\n\\\\"),
+         QStringLiteral("a\\\\x1B\\\\n\\\\\\")},
+        {"any other backslash stays as it is", QStringLiteral("a\\b\\x4\\xZZ\\"), QStringLiteral("a\\b\\x4\\xZZ\\")},
+        {"bytes that are not UTF-8", QStringLiteral("bad") + QChar(0xDCFF) + QChar(0xDC80) + QStringLiteral(".txt"),
+         QStringLiteral("bad\\xFF\\x80.txt")},
+        {"a backslash before a byte", QStringLiteral("a\\") + QChar(0xDCE9), QStringLiteral("a\\\\\\xE9")},
         {"non-ASCII letters and a no-break space stay", QStringLiteral("caf\u00e9 \u00a0\u5199\u771f \U0001F600"),
          QStringLiteral("caf\u00e9 \u00a0\u5199\u771f \U0001F600")},
     };

@@ -21,8 +21,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -189,4 +193,49 @@ TEST_F(WindowConflicts, AJournalThatCannotBeWrittenAsksBeforeRenaming)
         EXPECT_EQ(boxes.Texts(), QStringList{"Rename without the possibility to undo?"});
         EXPECT_EQ(tree.Names(), QStringList{answer == QMessageBox::Yes ? "x.txt" : "a.txt"});
     }
+}
+
+TEST_F(WindowConflicts, NameThatIsNotUtf8ShowsItsBytesAndIsRenamedWithThem)
+{
+    const QByteArray bad = QFile::encodeName(tree.Root()) + "/caf\xe9.txt";
+    ASSERT_EQ(close(open(bad.constData(), O_CREAT | O_WRONLY, 0644)), 0);
+    tree.AddFile(QStringLiteral("plain.txt"));
+    const QString badPath = tree.Root() + QStringLiteral("/caf") + QChar(0xDCE9) + QStringLiteral(".txt");
+    auto window = std::make_unique<CMainDlg>(QStringList{badPath, tree.Path(QStringLiteral("plain.txt"))}, nullptr);
+    window->SetInteraction(&answers);
+    window->show();
+    QCoreApplication::processEvents();
+    window->SelectActionByName(QStringLiteral("Add text to beginning"));
+    Type(PanelEdit(*window, 1000), QStringLiteral("X_"));
+    ASSERT_TRUE(ProcessUntil([&] { return Column(*window, 1).contains(QStringLiteral("X_caf\\xE9.txt")); }))
+        << Column(*window, 1).join(',').toStdString();
+    EXPECT_EQ(Column(*window, 0), (QStringList{"caf\\xE9.txt", "plain.txt"}));
+    const FileListModel* model = window->ListPanel()->Model();
+    EXPECT_EQ(model->index(0, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("This name is not valid UTF-8 (bytes shown as \\xNN)"));
+    EXPECT_EQ(model->index(0, 1).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("Not UTF-8\nThis name is not valid UTF-8 (bytes shown as \\xNN)"));
+    EXPECT_TRUE(model->index(1, 1).data(Qt::DecorationRole).isNull()) << "a plain name carries no mark";
+    EXPECT_FALSE(window->ListPanel()->findChild<QLabel*>(QStringLiteral("clashCount"))->isVisible())
+        << "a name that is not UTF-8 is no clash";
+
+    // The bytes are painted in a colour of their own; a plain row has none of it.
+    QTreeView* view = window->ListPanel()->View();
+    const QImage image = view->viewport()->grab().toImage();
+    auto reddish = [&](int row) {
+        const QRect cell = view->visualRect(model->index(row, 0));
+        int count = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right() && x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                count += c.red() > 150 && c.green() < 100 && c.blue() < 100;
+            }
+        return count;
+    };
+    EXPECT_GT(reddish(0), 0);
+    EXPECT_EQ(reddish(1), 0);
+
+    QTest::mouseClick(window->ListPanel()->Button(CListDlg::PerformRenamesId), Qt::LeftButton);
+    struct stat status {};
+    EXPECT_EQ(lstat((QFile::encodeName(tree.Root()) + "/X_caf\xe9.txt").constData(), &status), 0);
+    EXPECT_TRUE(tree.Exists(QStringLiteral("X_plain.txt")));
 }
