@@ -53,6 +53,7 @@ const QHash<int, QString>& Entries()
         {129, QStringLiteral("Truncate to DOS 8.3 format")},
         {131, QStringLiteral("Add Tags to beginning")},
         {132, QStringLiteral("Add Tags to end")},
+        {133, QStringLiteral("Repair name encoding")},
 
         // Key words of the settings value names.
         {27, QStringLiteral("lastSelection")},

@@ -25,7 +25,7 @@ TEST(ActionTable, CategoriesListTheirActionsInCatalogueOrder)
     EXPECT_EQ(ActionTable::NamesOfCategory(CategoryConversions),
               (QStringList{"Convert to lowercase", "Convert to sentence case", "Convert to title case",
                            "Convert to uppercase", "Expand camel case", "Make Proper Case", "Complete rename",
-                           "Rename from file list"}));
+                           "Rename from file list", "Repair name encoding"}));
     EXPECT_EQ(ActionTable::NamesOfCategory(CategoryTags), (QStringList{"Add Tags to beginning", "Add Tags to end"}));
     EXPECT_EQ(ActionTable::NamesOfCategory(CategoryAdvanced),
               (QStringList{"Replace using regular expressions", "Manually rename"}));
@@ -35,7 +35,7 @@ TEST(ActionTable, CategoriesListTheirActionsInCatalogueOrder)
     int total = 0;
     for (int category : ActionTable::CategoryOrder())
         total += ActionTable::NamesOfCategory(category).size();
-    EXPECT_EQ(total, 45);
+    EXPECT_EQ(total, 46);
 }
 
 TEST(ActionTable, CategoryListPutsTagsBeforeAdvanced)
@@ -58,9 +58,9 @@ TEST(ActionTable, EveryActionHasItsOwnNameAndPrefix)
         prefixes.insert(QString::fromLatin1(row.keyPrefix));
         EXPECT_EQ(ActionTable::FindByName(name), &row);
     }
-    EXPECT_EQ(ActionTable::Rows().size(), 45u);
-    EXPECT_EQ(names.size(), 45);
-    EXPECT_EQ(prefixes.size(), 45);
+    EXPECT_EQ(ActionTable::Rows().size(), 46u);
+    EXPECT_EQ(names.size(), 46);
+    EXPECT_EQ(prefixes.size(), 46);
     EXPECT_EQ(ActionTable::DefaultActionName(), QStringLiteral("Produce sequence number list"));
     EXPECT_NE(ActionTable::FindByName(ActionTable::DefaultActionName()), nullptr);
 }

@@ -11,7 +11,7 @@ namespace {
 // Kinds 2 and 3 select the extension, which these actions must not change.
 constexpr unsigned NoExtension = (1u << 0) | (1u << 1);
 
-constexpr std::array<Row, 45> rows = {{
+constexpr std::array<Row, 46> rows = {{
     {ActionId::AddAtBegin, CategoryText, "AddAtBegin_", 1012, AllKinds},
     {ActionId::AddAtEnd, CategoryText, "AddAtEnd_", 1000, AllKinds},
     {ActionId::AddAnywhere, CategoryText, "AddAnywhere_", 1119, AllKinds},
@@ -57,6 +57,7 @@ constexpr std::array<Row, 45> rows = {{
     {ActionId::Complete, CategoryConversions, "Complete_", 1024, AllKinds},
     {ActionId::Manually, CategoryAdvanced, "Manually_", 1025, AllKinds},
     {ActionId::RenameFromFile, CategoryConversions, "RenameFromFile_", 1037, AllKinds},
+    {ActionId::RepairEncoding, CategoryConversions, "RepairEncoding_", 1171, AllKinds},
 }};
 
 constexpr std::array<int, 10> categoryOrder = {1, 2, 3, 4, 5, 6, 7, 8, 10, 9};

@@ -55,10 +55,11 @@ enum : int {
     TruncateToMsDos = 129,
     AddTagsAtBeginning = 131,
     AddTagsAtEnd = 132,
+    RepairEncoding = 133,
 };
 } // namespace ActionId
 
-// The fixed set of 45 actions as plain data, in catalogue order. It needs no panel: panels read
+// The fixed set of actions as plain data, in catalogue order. It needs no panel: panels read
 // their prefix, template, category and accepted "Change:" kinds from here, and the droplet and
 // multi-step code can check a name without building anything.
 namespace ActionTable {

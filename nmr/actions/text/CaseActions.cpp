@@ -7,6 +7,7 @@
 #include "actions/text/LowercaseDlg.h"
 #include "actions/text/PropercaseDlg.h"
 #include "actions/text/RenameTitleCase2Dlg.h"
+#include "actions/text/RepairEncodingDlg.h"
 #include "actions/text/RevertDlg.h"
 #include "actions/text/SwapWordsDlg.h"
 #include "actions/text/UppercaseDlg.h"
@@ -21,4 +22,5 @@ void RegisterCaseActions(PanelFactories& factories)
     factories.Add<CPropercaseDlg>(ActionId::Propercase);
     factories.Add<CRevertDlg>(ActionId::Revert);
     factories.Add<CSwapWordsDlg>(ActionId::SwapWords);
+    factories.Add<CRepairEncodingDlg>(ActionId::RepairEncoding);
 }
