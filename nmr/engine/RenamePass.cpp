@@ -73,7 +73,14 @@ std::unique_ptr<CFileDescriptor> CExecute::ProposeResult(const CFileDescriptor& 
         onItemComputed(++itemsComputed);
     // Exact comparison: a change of letter case alone is a rename.
     const bool unchanged = result && result->name == item.name;
-    if (!result || stopped || (unchanged && !renameUnchanged && !previewMode))
+    if (!result || stopped)
+        return nullptr;
+    // A run says so of an item left as it was for want of a value, as its preview does.
+    if (result->incomplete && !previewMode) {
+        Interaction().LeftIncomplete();
+        return nullptr;
+    }
+    if (unchanged && !renameUnchanged && !previewMode)
         return nullptr;
     if (DropIncomplete(*result))
         return nullptr;
@@ -190,7 +197,7 @@ bool CExecute::ApplyChoice(const RenameAnswer& answer, const CFileDescriptor& it
         // report nothing, so the numbering passes over it.
         const QString unnumbered = result.part;
         do
-            result.SetPart(unnumbered + QString::number(duplicateCounter++));
+            result.SetPart(unnumbered + duplicateSeparator + QString::number(duplicateCounter++));
         while (result.name == item.name);
         return true;
     }
