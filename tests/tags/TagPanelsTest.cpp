@@ -63,15 +63,17 @@ TEST_F(TagPanelsTest, CategoriesFillTheRowsAndTheScrollBarFollows)
     auto* bar = Drawing::FindTagged<QScrollBar>(panel->Widget(), 1210);
     ASSERT_TRUE(list && bar);
 
-    EXPECT_EQ(ShownRows(*list), 4); // opens on "Image"
+    EXPECT_EQ(ShownRows(*list), 7); // opens on "Image"
+    EXPECT_EQ(list->RowButton(6)->text(), QStringLiteral("<Tag:NAME>"));
     EXPECT_TRUE(qobject_cast<QRadioButton*>(panel->Control(1208))->isChecked());
     EXPECT_FALSE(bar->isVisible());
 
     qobject_cast<QRadioButton*>(panel->Control(1209))->click();
-    EXPECT_EQ(ShownRows(*list), 14);
+    EXPECT_EQ(ShownRows(*list), 16);
     EXPECT_EQ(list->RowButton(3)->text(), QStringLiteral("<ISO>"));
     EXPECT_EQ(list->RowLabel(3)->text(), QStringLiteral("camera - iso"));
-    EXPECT_FALSE(list->RowButton(14)->isVisible());
+    EXPECT_EQ(list->RowButton(15)->text(), QStringLiteral("<FNumber>"));
+    EXPECT_FALSE(list->RowButton(16)->isVisible());
 
     qobject_cast<QRadioButton*>(panel->Control(1211))->click();
     EXPECT_EQ(ShownRows(*list), 18);
