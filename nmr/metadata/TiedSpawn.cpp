@@ -131,6 +131,11 @@ private:
         for (int signal : {SIGTERM, SIGCHLD, SIGHUP, SIGINT})
             sigaddset(&watched, signal);
         sigprocmask(SIG_BLOCK, &watched, nullptr);
+        // Whatever the program made of these signals, the guard waits for them itself.
+        struct sigaction plain {};
+        plain.sa_handler = SIG_DFL;
+        for (int signal : {SIGTERM, SIGCHLD, SIGHUP, SIGINT})
+            sigaction(signal, &plain, nullptr);
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (getppid() != parent)
             _exit(127); // the program ended already
