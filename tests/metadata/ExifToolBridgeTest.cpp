@@ -82,7 +82,7 @@ TEST(ExifToolBridgeTest, ReadsTheTagsOfARealJpegAndAsksOncePerPath)
     const auto exif = tags->GroupValues("EXIF");
     EXPECT_EQ(exif.at("Camera Model Name"), "X100");
     EXPECT_EQ(exif.at("Make"), "Fujifilm");
-    EXPECT_EQ(tags->PictureTakenDate(), QDateTime(QDate(2019, 5, 6), QTime(7, 8, 9), QTimeZone::UTC).toSecsSinceEpoch());
+    EXPECT_EQ(tags->PictureTakenDate(), QDateTime(QDate(2019, 5, 6), QTime(7, 8, 9), Qt::UTC).toSecsSinceEpoch());
     EXPECT_EQ(bridge.RequestsSent(), 1);
 
     EXPECT_EQ(bridge.QueryFile(tree.Path("IMG_0001.jpg")), tags);

@@ -12,7 +12,7 @@ namespace {
 // A camera's clock reading as the picture-date rule counts it: the digits, as if in UTC.
 qint64 Wall(int y, int mo, int d, int h, int mi, int s)
 {
-    return QDateTime(QDate(y, mo, d), QTime(h, mi, s), QTimeZone::UTC).toSecsSinceEpoch();
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC).toSecsSinceEpoch();
 }
 
 std::vector<std::tuple<std::string, std::string, std::string>> Entries(const TagList& list)

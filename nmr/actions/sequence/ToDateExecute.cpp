@@ -85,13 +85,9 @@ QString CToDateExecute::FormatDate(const std::tm& time) const
 
 QString CToDateExecute::NamedFrom(const CFileDescriptor& item, const std::optional<std::tm>& time) const
 {
-    if (!time)
-        return dateSource == PictureTakenDate ? PictureDateSource::Current().Explain(item)
-                                              : QStringLiteral("no date");
-    QString value = Platform::FormatTime("%Y-%m-%d %H:%M:%S", *time);
     if (dateSource == PictureTakenDate)
-        value += QStringLiteral(" (") + PictureDateSource::Current().Explain(item) + QLatin1Char(')');
-    return value;
+        return PictureDateValue(item);
+    return time ? Platform::FormatTime("%Y-%m-%d %H:%M:%S", *time) : QStringLiteral("no date");
 }
 
 void CToDateExecute::Prepare(const DescriptorList& list)
