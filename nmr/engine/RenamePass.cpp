@@ -82,8 +82,13 @@ std::unique_ptr<CFileDescriptor> CExecute::ProposeResult(const CFileDescriptor& 
     }
     if (unchanged && !renameUnchanged && !previewMode)
         return nullptr;
-    if (DropIncomplete(*result))
+    if (DropIncomplete(*result)) {
+        // The preview still shows why the item keeps its name; items reach the pass as mutable
+        // records, only this signature holds them const.
+        if (previewMode && copyDetails)
+            result->MoveDetailsTo(const_cast<CFileDescriptor&>(item));
         return nullptr;
+    }
     return result;
 }
 

@@ -82,7 +82,8 @@ private:
             sigaddset(&defaults, signal);
         posix_spawnattr_setsigmask(&attributes, &none);
         posix_spawnattr_setsigdefault(&attributes, &defaults);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        posix_spawnattr_setpgroup(&attributes, 0); // a process group of its own
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
 
         // exec failures come back through this pipe; it closes when the program runs.
         int status[2];
@@ -117,15 +118,15 @@ private:
         return pid;
     }
 
-    // The process between the program and the tool: it leads a process group of its own, in which
-    // the tool and whatever the tool starts (a wrapper script's perl) run. When the program ends
-    // (the kernel's death signal) or the tool leaves, it kills the whole group, itself included, so
-    // a `kill -9` of the program leaves nothing behind, whatever `exiftool` is.
+    // The process between the program and the tool, which leads a process group of its own where
+    // whatever it starts runs too (a wrapper script's perl). When the program ends (the kernel's
+    // death signal), asks it to (SIGTERM) or the tool leaves, the guard kills the tool's whole group
+    // and collects the tool before it ends itself, so a `kill -9` of the program leaves nothing
+    // behind, whatever `exiftool` is.
     [[noreturn]] static void Guard(const Job& job, pid_t parent, const posix_spawn_file_actions_t& actions,
                                    const posix_spawnattr_t& attributes, int statusWrite)
     {
         // Only async-signal-safe calls from here on.
-        setpgid(0, 0);
         sigset_t watched;
         sigemptyset(&watched);
         for (int signal : {SIGTERM, SIGCHLD, SIGHUP, SIGINT})
@@ -147,15 +148,22 @@ private:
         }
         // The guard holds none of the program's descriptors: the pipes end when the tool ends.
         close_range(0, ~0U, 0);
+        bool collected = false;
         for (;;) {
             const int signal = sigwaitinfo(&watched, nullptr);
             if (signal < 0)
                 continue;
-            if (signal == SIGCHLD && ::waitpid(tool, nullptr, WNOHANG) != tool)
-                continue;
-            ::kill(0, SIGKILL);
-            _exit(0);
+            if (signal == SIGCHLD) {
+                collected = ::waitpid(tool, nullptr, WNOHANG) == tool;
+                if (!collected)
+                    continue;
+            }
+            break;
         }
+        ::kill(-tool, SIGKILL);
+        while (!collected && ::waitpid(tool, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        _exit(0);
     }
 
     std::mutex mutex;

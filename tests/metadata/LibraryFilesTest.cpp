@@ -32,6 +32,7 @@ const QStringList kPicture{"-f", "lavfi", "-i", "color=c=red:s=176x144:d=0.1"};
 
 void Make(const QString& path)
 {
+    QDir().mkpath(path.section(QLatin1Char('/'), 0, -2));
     const QString extension = path.section(QLatin1Char('.'), -1).toLower();
     static const QStringList images{"jpg", "jpeg", "png", "gif", "bmp", "tif", "tiff", "webp", "heic"};
     static const QStringList videos{"mp4", "mov", "m4v", "3gp", "avi", "mkv"};
@@ -49,6 +50,7 @@ void Make(const QString& path)
 // write FLAC, Ogg or WMA tags).
 void MakeSong(const QString& path, const QStringList& metadata)
 {
+    QDir().mkpath(path.section(QLatin1Char('/'), 0, -2));
     QStringList arguments{"ffmpeg", "-loglevel", "error", "-y"};
     arguments += kSilence;
     for (const QString& entry : metadata)
