@@ -416,3 +416,20 @@ TEST_F(LibraryFiles, SameSecondPhotosNumberWithAnUnderscore)
     EXPECT_EQ(run.status, StatusDone) << run.err.toStdString();
     EXPECT_EQ(tree.Names(), (QStringList{"20230516_150409.jpg", "20230516_150409_1.jpg", "20230516_150409_2.jpg"}));
 }
+
+// The date action reads its files in batches, as the tag actions do: not one request per file.
+TEST_F(LibraryFiles, TheDateActionAsksInBatches)
+{
+    Make(tree.Path("template.jpg"));
+    TagWithExiftool(tree.Path("template.jpg"), {"-DateTimeOriginal=2023:05:16 15:04:09"});
+    for (int i = 0; i < 120; ++i)
+        tree.AddFile(QStringLiteral("photos/%1.jpg").arg(i, 3, 10, QLatin1Char('0')), tree.Read("template.jpg"));
+    ExifToolBridge& bridge = ExifToolBridge::Instance();
+    const int before = bridge.RequestsSent();
+    auto node = nodes.NodeFor(QStringLiteral("Rename to date/time"), 1,
+                              {{"date", 3}, {"dateFormat", 18}, {"timeFormat", 0}});
+    const QStringList after = runner.Run(QStringLiteral("Rename to date/time"), *node, tree.Path("photos"));
+    EXPECT_EQ(after.size(), 120);
+    EXPECT_TRUE(after.contains(QStringLiteral("20230516.jpg")));
+    EXPECT_LE(bridge.RequestsSent() - before, 4); // 120 files, 50 a request
+}
