@@ -75,13 +75,12 @@ std::unique_ptr<CFileDescriptor> CExecute::ProposeResult(const CFileDescriptor& 
     const bool unchanged = result && result->name == item.name;
     if (!result || stopped)
         return nullptr;
-    // A run says so of an item left as it was for want of a value, as its preview does.
-    if (result->incomplete && !previewMode) {
-        Interaction().LeftIncomplete();
+    if (unchanged && !renameUnchanged && !previewMode) {
+        // A run says so of an item left as it was for want of a value, as its preview does.
+        if (result->incomplete)
+            Interaction().LeftIncomplete();
         return nullptr;
     }
-    if (unchanged && !renameUnchanged && !previewMode)
-        return nullptr;
     if (DropIncomplete(*result)) {
         // The preview still shows why the item keeps its name; items reach the pass as mutable
         // records, only this signature holds them const.

@@ -118,7 +118,7 @@ private:
     // The cached entry for path, valid only while the file is the one it was read from.
     const Entry* Cached(const QByteArray& path, const FileStamp& stamp) const;
     void Store(const QByteArray& path, const FileStamp& stamp, std::unique_ptr<TagList> list);
-    // Counts a reply not given in time; true when that was the last one allowed.
+    // Counts a child stopped for giving no reply in time (GaveUp after the third).
     void CountStop();
     // The child that answers queries, started again if it ended; false when it cannot start.
     bool EnsureRunning(ExifToolConversation& conversation);
