@@ -59,7 +59,7 @@ QStringList MakeLibrary(const QString& folder, int count)
         else
             Run(QStringLiteral("convert"), {"-size", "64x48", "xc:darkcyan", path});
         if (kind.dateTag)
-            Run(QStringLiteral("exiftool"), {"-q", "-overwrite_original",
+            Run(QStringLiteral("exiftool"), {"-q", "-q", "-overwrite_original",
                                              QStringLiteral("%1=20%2:0%3:1%4 1%5:2%6:3%7").arg(QLatin1String(kind.dateTag))
                                                  .arg(10 + t).arg(1 + t % 9).arg(t % 10).arg(t % 10).arg(t % 10).arg(t % 10),
                                              path});
@@ -159,7 +159,7 @@ int main(int argc, char** argv)
     QTemporaryDir settings;
     Registry root(QStringLiteral("A Nomora"), settings.filePath(QStringLiteral("settings.sqlite")));
     root.WriteString(QStringLiteral("AddTagsAtBeginning_Pattern"),
-                     QStringLiteral("<ShootingDate4DigitYear><ShootingDate0Month><ShootingDate0Day>_<CameraModel>_"));
+                     QStringLiteral("<ShootingDate4DigitYear><ShootingDate0Month><ShootingDate0Day>_"));
     Catalogue catalogue;
     CRenameDlg* panel = catalogue.FindActionByName(QStringLiteral("Add Tags to beginning"));
     panel->Load(root);
