@@ -1,6 +1,8 @@
-// The picture-date sort (order 8) of 1,000 small JPEGs through the metadata bridge, against one
-// `exiftool -fast -G -t -m` batch run over the same files (three rounds on fresh files, medians);
-// then the first preview of "Add Tags to beginning" on 1,000 other JPEGs. Usage: bench_metadata [files [children]]
+// The picture-date sort (order 8) of a mixed library of 1,000 files (JPEG as .jpg and .jpeg, PNG,
+// MP4, MP3, FLAC, made by ImageMagick and ffmpeg, dated by exiftool) through the metadata bridge,
+// against one `exiftool -fast -G -t -m` batch run over the same files (three rounds on fresh files,
+// medians); then the first preview of "Add Tags to beginning" on 1,000 other files.
+// Usage: bench_metadata [files [children]]
 #include "BenchTiming.h"
 #include "actions/framework/Catalogue.h"
 #include "actions/framework/RenameDlg.h"
@@ -9,11 +11,9 @@
 #include "metadata/ExifToolBridge.h"
 #include "settings/Registry.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -29,38 +29,47 @@ namespace {
 
 
 
-QByteArray SmallJpeg()
+void Run(const QString& program, const QStringList& arguments)
 {
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
+    if (QProcess::execute(program, arguments) != 0)
+        std::fprintf(stderr, "failed: %s %s\n", qPrintable(program), qPrintable(arguments.join(QLatin1Char(' '))));
 }
 
-// count JPEGs in folder, copies of ten templates with different shooting dates and cameras.
-QStringList MakePhotos(const QString& folder, int count)
+// count files in folder, copies of twelve templates: two of each type, each with its own date in
+// the place a camera, a phone or a tagger puts it.
+QStringList MakeLibrary(const QString& folder, int count)
 {
     QDir().mkpath(folder);
+    struct Kind {
+        const char* extension;
+        const char* dateTag; // null: music, no picture date
+    } kinds[] = {{"jpg", "-EXIF:DateTimeOriginal"}, {"jpeg", "-XMP:DateTimeOriginal"}, {"png", "-EXIF:CreateDate"},
+                 {"mp4", "-QuickTime:CreateDate"}, {"mp3", nullptr}, {"flac", nullptr}};
     QStringList templates;
-    for (int t = 0; t < 10; ++t) {
-        const QString path = QStringLiteral("%1/template%2.jpg").arg(folder).arg(t);
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(SmallJpeg());
-        file.close();
-        QProcess::execute(QStringLiteral("exiftool"),
-                          {QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
-                           QStringLiteral("-DateTimeOriginal=20%1:0%2:1%3 1%4:2%5:3%6").arg(10 + t).arg(1 + t % 9).arg(t).arg(t).arg(t).arg(t),
-                           QStringLiteral("-Model=Camera %1").arg(t), path});
+    for (int t = 0; t < 12; ++t) {
+        const Kind& kind = kinds[t % 6];
+        const QString path = QStringLiteral("%1/template%2.%3").arg(folder).arg(t).arg(QLatin1String(kind.extension));
+        const QString extension = QLatin1String(kind.extension);
+        if (extension == QLatin1String("mp4"))
+            Run(QStringLiteral("ffmpeg"), {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "color=c=red:s=64x48:d=0.2", path});
+        else if (!kind.dateTag)
+            Run(QStringLiteral("ffmpeg"), {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "anullsrc=r=44100:cl=mono", "-t",
+                                           "0.2", "-metadata", QStringLiteral("artist=Artist %1").arg(t), "-metadata",
+                                           "title=Song", path});
+        else
+            Run(QStringLiteral("convert"), {"-size", "64x48", "xc:darkcyan", path});
+        if (kind.dateTag)
+            Run(QStringLiteral("exiftool"), {"-q", "-q", "-overwrite_original",
+                                             QStringLiteral("%1=20%2:0%3:1%4 1%5:2%6:3%7").arg(QLatin1String(kind.dateTag))
+                                                 .arg(10 + t).arg(1 + t % 9).arg(t % 10).arg(t % 10).arg(t % 10).arg(t % 10),
+                                             path});
         templates << path;
     }
     QStringList paths;
     for (int i = 0; i < count; ++i) {
-        const QString path = QStringLiteral("%1/IMG_%2.jpg").arg(folder).arg(i, 5, 10, QLatin1Char('0'));
-        QFile::copy(templates[(i * 7) % 10], path);
+        const QString& from = templates[(i * 7) % 12];
+        const QString path = QStringLiteral("%1/FILE_%2.%3").arg(folder).arg(i, 5, 10, QLatin1Char('0')).arg(from.section(QLatin1Char('.'), -1));
+        QFile::copy(from, path);
         paths << path;
     }
     for (const QString& path : templates)
@@ -105,9 +114,9 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     std::vector<QStringList> sortSets;
     for (int round = 0; round < kRounds; ++round)
-        sortSets.push_back(MakePhotos(dir.filePath(QStringLiteral("sort%1").arg(round)), count));
-    const QStringList previewPhotos = MakePhotos(dir.filePath(QStringLiteral("preview")), count);
-    const QStringList warmUp = MakePhotos(dir.filePath(QStringLiteral("warm")), 120);
+        sortSets.push_back(MakeLibrary(dir.filePath(QStringLiteral("sort%1").arg(round)), count));
+    const QStringList previewPhotos = MakeLibrary(dir.filePath(QStringLiteral("preview")), count);
+    const QStringList warmUp = MakeLibrary(dir.filePath(QStringLiteral("warm")), 120);
 
     ExifToolBridge& bridge = ExifToolBridge::Instance();
     if (argc > 2)
@@ -119,7 +128,7 @@ int main(int argc, char** argv)
     // The window starts exiftool when it opens, long before a sort: both children are loaded here
     // before anything is timed.
     bridge.Prefetch(warmUp);
-    std::printf("%d JPEGs per set, %d rounds (median), %s stay-open children\n", count, kRounds,
+    std::printf("%d files per set (jpg, jpeg, png, mp4, mp3, flac), %d rounds (median), %s stay-open children\n", count, kRounds,
                 argc > 2 ? argv[2] : (std::thread::hardware_concurrency() >= 2 ? "2" : "1"));
 
     std::vector<double> batches, sorts, cpus;
@@ -142,7 +151,7 @@ int main(int argc, char** argv)
     const double batch = Median(batches), sort = Median(sorts);
     std::printf("exiftool -fast -G -t -m, one batch run over the files: %8.1f ms\n", batch);
     std::printf("order 8 (picture taken date) through the bridge:     %8.1f ms  (%d requests)\n", sort, requests);
-    std::printf("ratio sort / batch run: %.2f (goal: at most 0.60)\n", sort / batch);
+    std::printf("ratio sort / batch run: %.2f (goal: at most 0.50)\n", sort / batch);
     std::printf("processor time of this program during a sort: %.1f ms; load average: %s\n", Median(cpus),
                 qPrintable(LoadAverage()));
 
@@ -150,7 +159,7 @@ int main(int argc, char** argv)
     QTemporaryDir settings;
     Registry root(QStringLiteral("A Nomora"), settings.filePath(QStringLiteral("settings.sqlite")));
     root.WriteString(QStringLiteral("AddTagsAtBeginning_Pattern"),
-                     QStringLiteral("<ShootingDate4DigitYear><ShootingDate0Month><ShootingDate0Day>_<CameraModel>_"));
+                     QStringLiteral("<ShootingDate4DigitYear><ShootingDate0Month><ShootingDate0Day>_"));
     Catalogue catalogue;
     CRenameDlg* panel = catalogue.FindActionByName(QStringLiteral("Add Tags to beginning"));
     panel->Load(root);

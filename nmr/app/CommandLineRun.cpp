@@ -104,8 +104,15 @@ private:
     bool ApplySets(CRenameDlg& panel, Registry& root, QString& error);
     // A droplet with steps: the chain renames each item once, to the result of all steps.
     int ExecuteChain(Registry& root, const ChainRunner::Options& flags, TerminalInteraction& interaction);
+    // Files that needed metadata and got none are a problem of the run, told once.
     int Finish(const TerminalInteraction& interaction) const
     {
+        const ExifToolBridge& metadata = ExifToolBridge::Instance();
+        if (metadata.MissedFiles() > 0) {
+            PrintProblem(io.err, metadata.MissedMessage());
+            io.err.flush();
+            return StatusProblems;
+        }
         return interaction.Problems() > 0 ? StatusProblems : StatusDone;
     }
     void ClearProgressLine()

@@ -22,6 +22,7 @@ public:
                                   const QString& computedName) override;
     int ReportOsError(const QString& path, int code, const QString& title, const QString& message) override;
     bool WarnIncomplete() override;
+    void LeftIncomplete() override { WarnIncomplete(); }
     // Refuses: a command-line run renames without undo only when told so (--no-undo).
     bool RenameWithoutUndo(const QString& reason) override;
 

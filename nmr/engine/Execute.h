@@ -61,6 +61,9 @@ public:
     int stopped = 0;
     int ignoreIncomplete = 0;
     int duplicateCounter = 1;
+    // Put between a name and the number "Add Number and Rename" gives it (a date ending in digits
+    // reads better as 20230326_101500_1 than as 202303261015001).
+    QString duplicateSeparator;
     QString savedPart;
     int renameKind;
     int sortOrder;

@@ -15,6 +15,11 @@ PictureDateSource* installed = nullptr;
 
 PictureDateSource::~PictureDateSource() = default;
 
+QString PictureDateSource::Explain(const CFileDescriptor& item)
+{
+    return GetPictureTakenDate(item) != 0 ? QString() : QStringLiteral("no picture date");
+}
+
 void PictureDateSource::Prefetch(const std::vector<const CFileDescriptor*>&)
 {
 }

@@ -2,6 +2,7 @@
 
 #include "engine/FileDescriptor.h"
 
+#include <QString>
 #include <QtGlobal>
 #include <vector>
 
@@ -13,9 +14,13 @@ public:
 
     // True when the metadata reader accepted the item (even with no tags).
     virtual bool HasMetadata(const CFileDescriptor& item) = 0;
-    // Seconds since the epoch of the picture-taken date; 0 when there is none or the recorded
-    // value is not a valid calendar time.
+    // The picture-taken date as the camera's clock read it, counted in seconds as if in UTC (so
+    // Platform::WallClockTime gives its digits back); 0 when there is none or the recorded value is
+    // not a valid calendar time.
     virtual qint64 GetPictureTakenDate(const CFileDescriptor& item) = 0;
+    // Where the item's date came from ("EXIF Date/Time Original"), or why it has none ("no picture
+    // date", "type not read", "exiftool not found"), for showing beside the item.
+    virtual QString Explain(const CFileDescriptor& item);
     // Called before the dates of many items are asked, so a source can read them in batches.
     virtual void Prefetch(const std::vector<const CFileDescriptor*>& items);
 

@@ -51,6 +51,8 @@ public:
                               const QString& message) = 0;
     // True when "Do not show this message again" was ticked.
     virtual bool WarnIncomplete() = 0;
+    // A run passed over an item it could not name for want of a value; nobody is asked.
+    virtual void LeftIncomplete() {}
     // The undo journal of a run cannot be written (reason says why); true renames all the same.
     // Asked at most once per run; whoever cannot ask keeps the files as they are.
     virtual bool RenameWithoutUndo(const QString& reason)

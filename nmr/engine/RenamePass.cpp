@@ -73,10 +73,21 @@ std::unique_ptr<CFileDescriptor> CExecute::ProposeResult(const CFileDescriptor& 
         onItemComputed(++itemsComputed);
     // Exact comparison: a change of letter case alone is a rename.
     const bool unchanged = result && result->name == item.name;
-    if (!result || stopped || (unchanged && !renameUnchanged && !previewMode))
+    if (!result || stopped)
         return nullptr;
-    if (DropIncomplete(*result))
+    if (unchanged && !renameUnchanged && !previewMode) {
+        // A run says so of an item left as it was for want of a value, as its preview does.
+        if (result->incomplete)
+            Interaction().LeftIncomplete();
         return nullptr;
+    }
+    if (DropIncomplete(*result)) {
+        // The preview still shows why the item keeps its name; items reach the pass as mutable
+        // records, only this signature holds them const.
+        if (previewMode && copyDetails)
+            result->MoveDetailsTo(const_cast<CFileDescriptor&>(item));
+        return nullptr;
+    }
     return result;
 }
 
@@ -190,7 +201,7 @@ bool CExecute::ApplyChoice(const RenameAnswer& answer, const CFileDescriptor& it
         // report nothing, so the numbering passes over it.
         const QString unnumbered = result.part;
         do
-            result.SetPart(unnumbered + QString::number(duplicateCounter++));
+            result.SetPart(unnumbered + duplicateSeparator + QString::number(duplicateCounter++));
         while (result.name == item.name);
         return true;
     }

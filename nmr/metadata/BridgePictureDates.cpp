@@ -20,6 +20,19 @@ public:
         return tags ? tags->PictureTakenDate() : 0;
     }
 
+    QString Explain(const CFileDescriptor& item) override
+    {
+        const ExifToolBridge::Answer answer = ExifToolBridge::Instance().LookupFile(item.fullPath);
+        if (!answer.tags) {
+            const QString reason = ExifToolBridge::GapText(answer.gap);
+            return reason.isEmpty() ? QStringLiteral("no picture date") : reason;
+        }
+        const TagEntry* entry = answer.tags->PictureDateEntry();
+        if (!entry)
+            return QStringLiteral("no picture date");
+        return QString::fromUtf8(entry->group + ' ' + entry->tag);
+    }
+
     void Prefetch(const std::vector<const CFileDescriptor*>& items) override { PrefetchMetadata(items); }
 };
 

@@ -143,7 +143,8 @@ void ChildProcess::Kill()
 {
     if (pid <= 0)
         return;
-    ::kill(pid, SIGKILL);
+    // The guard takes the child's whole group down: a wrapper script's children too.
+    ::kill(pid, SIGTERM);
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }

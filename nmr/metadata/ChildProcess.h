@@ -25,7 +25,7 @@ public:
 
     // Waits up to timeoutMs for the child to end and collects it; true when it has ended.
     bool WaitForExit(int timeoutMs);
-    // Kills the child at once and collects it.
+    // Kills the child and all it started at once, and collects it.
     void Kill();
     bool Running() const { return pid > 0; }
 

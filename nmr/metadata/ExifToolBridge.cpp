@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <algorithm>
 #include <thread>
 
@@ -38,11 +39,69 @@ ExifToolBridge& ExifToolBridge::Instance()
     return bridge;
 }
 
-const std::set<QByteArray>& ExifToolBridge::SupportedExtensions()
+// The one list of what is asked about; the README lists it for users.
+const std::set<QByteArray>& ExifToolBridge::ReadableTypes()
 {
-    static const std::set<QByteArray> extensions{".bmp", ".gif", ".jpg", ".tif", ".tiff", ".cr2", ".nef",
-                                                 ".nrw", ".arw", ".mp3", ".mp4", ".m4p", ".m4a"};
+    static const std::set<QByteArray> extensions{
+        // pictures
+        ".jpg", ".jpeg", ".png", ".gif", ".bmp", ".tif", ".tiff", ".webp", ".heic", ".heif", ".avif",
+        // camera raw files
+        ".dng", ".cr2", ".cr3", ".crw", ".nef", ".nrw", ".arw", ".raf", ".orf", ".rw2", ".pef", ".srw",
+        // videos
+        ".mp4", ".m4v", ".mov", ".3gp", ".avi", ".mkv", ".webm", ".wmv",
+        // music
+        ".mp3", ".m4a", ".m4p", ".aac", ".flac", ".ogg", ".opus", ".wav", ".wma", ".aiff"};
     return extensions;
+}
+
+FileStamp FileStamp::Of(const QByteArray& path)
+{
+    struct stat status {};
+    if (::stat(path.constData(), &status) != 0)
+        return {};
+    FileStamp stamp;
+    stamp.device = status.st_dev;
+    stamp.inode = status.st_ino;
+    stamp.size = status.st_size;
+    stamp.modifiedNs = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    stamp.changedNs = qint64(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec;
+    stamp.folder = S_ISDIR(status.st_mode);
+    return stamp;
+}
+
+struct ExifToolBridge::Entry {
+    FileStamp stamp;
+    std::unique_ptr<TagList> list; // null: the child failed on the file
+};
+
+QString ExifToolBridge::MissingMessage()
+{
+    return QStringLiteral("exiftool was not found, so dates and tags of pictures and music cannot be read. "
+                          "Install it (Debian: libimage-exiftool-perl) or put it beside Nmr.");
+}
+
+QString ExifToolBridge::MissedMessage() const
+{
+    if (GaveUp() && !unavailable)
+        return QStringLiteral("exiftool gave no answer for 10 seconds three times, so dates and tags of pictures "
+                              "and music are not read for the rest of this run.");
+    return MissingMessage();
+}
+
+QString ExifToolBridge::GapText(Gap gap)
+{
+    switch (gap) {
+    case Gap::TypeNotRead:
+        return QStringLiteral("type not read");
+    case Gap::Missing:
+        return QStringLiteral("exiftool not found");
+    case Gap::NoAnswer:
+        return QStringLiteral("exiftool gave no answer");
+    case Gap::None:
+    case Gap::NotStarted:
+        break;
+    }
+    return QString();
 }
 
 ExifToolBridge::ExifToolBridge() : children(std::thread::hardware_concurrency() >= 2 ? 2 : 1)
@@ -57,7 +116,7 @@ ExifToolBridge::~ExifToolBridge()
 bool ExifToolBridge::IsSupported(const QByteArray& path)
 {
     const qsizetype dot = path.lastIndexOf('.');
-    return dot >= 0 && SupportedExtensions().count(path.sliced(dot).toLower()) > 0;
+    return dot >= 0 && ReadableTypes().count(path.sliced(dot).toLower()) > 0;
 }
 
 QString ExifToolBridge::LocateExecutable()
@@ -82,6 +141,9 @@ void ExifToolBridge::StartOnDemand(const QString& executablePath)
     LockHolder hold(lock);
     executable = Platform::EncodeName(executablePath);
     lastError.clear();
+    stops = 0;
+    missedFiles = 0;
+    unavailable = false;
     if (this == &Instance())
         InstallBridgePictureDates();
     started = true;
@@ -107,6 +169,7 @@ bool ExifToolBridge::StartChildren()
 {
     if (!EnsureRunning(primary)) {
         started = false;
+        unavailable = true;
         return false;
     }
     // The second child loads meanwhile, so the first batch of a run finds both ready.
@@ -141,8 +204,10 @@ bool ExifToolBridge::EnsureRunning(ExifToolConversation& conversation)
     if (!executable.isEmpty() && conversation.Start(executable, error))
         return true;
     // Only the child that answers queries reports; the helper's failure costs only speed.
-    if (&conversation == &primary)
+    if (&conversation == &primary) {
         lastError = error;
+        unavailable = true;
+    }
     return false;
 }
 
@@ -153,48 +218,91 @@ QByteArray ExifToolBridge::ErrorOutput()
 
 const TagList* ExifToolBridge::QueryFile(const QString& fullPath)
 {
-    return Query(Platform::EncodeName(fullPath));
+    return Lookup(Platform::EncodeName(fullPath)).tags;
 }
 
-const TagList* ExifToolBridge::Query(const QByteArray& path)
+ExifToolBridge::Answer ExifToolBridge::LookupFile(const QString& fullPath)
 {
-    if (!started || !IsSupported(path))
-        return nullptr;
-    // Each line of the conversation is one argument: such a path would be read as several.
-    if (path.contains('\r') || path.contains('\n'))
-        return nullptr;
+    return Lookup(Platform::EncodeName(fullPath));
+}
+
+const ExifToolBridge::Entry* ExifToolBridge::Cached(const QByteArray& path, const FileStamp& stamp) const
+{
+    const auto cached = cache.find(path);
+    return cached != cache.end() && cached->second.stamp == stamp ? &cached->second : nullptr;
+}
+
+void ExifToolBridge::Store(const QByteArray& path, const FileStamp& stamp, std::unique_ptr<TagList> list)
+{
+    Entry& entry = cache[path];
+    if (entry.list)
+        retired.push_back(std::move(entry.list));
+    entry.stamp = stamp;
+    entry.list = std::move(list);
+}
+
+void ExifToolBridge::CountStop()
+{
+    ++stops;
+}
+
+ExifToolBridge::Answer ExifToolBridge::Lookup(const QByteArray& path)
+{
+    // Each line of the conversation is one argument: a path holding a line break would be read as
+    // several.
+    if (!IsSupported(path) || path.contains('\r') || path.contains('\n'))
+        return {nullptr, Gap::TypeNotRead};
+    const FileStamp stamp = FileStamp::Of(path);
+    if (stamp.folder)
+        return {nullptr, Gap::TypeNotRead};
+    if (unavailable || GaveUp()) {
+        ++missedFiles;
+        return {nullptr, unavailable ? Gap::Missing : Gap::NoAnswer};
+    }
+    if (!started)
+        return {nullptr, Gap::NotStarted};
 
     LockHolder hold(lock);
     if (quitting || !started)
-        return nullptr;
-    if (auto cached = cache.find(path); cached != cache.end())
-        return cached->second.get();
-    if (!EnsureRunning(primary))
-        return nullptr; // not cached: a later start may succeed
+        return {nullptr, Gap::NotStarted};
+    if (const Entry* cached = Cached(path, stamp))
+        return {cached->list.get(), cached->list ? Gap::None : Gap::NoAnswer};
+    if (GaveUp() || !EnsureRunning(primary)) {
+        ++missedFiles; // not cached: a later start may succeed
+        return {nullptr, unavailable ? Gap::Missing : Gap::NoAnswer};
+    }
 
     primary.Send({path});
     ++requestsSent;
     std::optional<QByteArray> reply = primary.Await(replyTimeoutMs);
     if (quitting)
-        return nullptr;
+        return {nullptr, Gap::NotStarted};
+    if (primary.TimedOut()) {
+        CountStop();
+        ++missedFiles;
+        return {nullptr, Gap::NoAnswer}; // not kept: it may answer another time
+    }
     std::unique_ptr<TagList> list = reply ? TagList::Parse(*reply) : nullptr;
     const TagList* result = list.get();
-    cache.emplace(path, std::move(list));
-    return result;
+    Store(path, stamp, std::move(list));
+    return {result, result ? Gap::None : Gap::NoAnswer};
 }
 
 void ExifToolBridge::FetchChunks(ExifToolConversation& conversation, ChunkQueue& queue,
                                  std::map<QByteArray, std::unique_ptr<TagList>>& found)
 {
-    while (!quitting && EnsureRunning(conversation)) {
+    while (!quitting && !GaveUp() && EnsureRunning(conversation)) {
         const std::vector<QByteArray> chunk = queue.Next();
         if (chunk.empty())
             return;
         conversation.Send(chunk);
         ++requestsSent;
         const std::optional<QByteArray> reply = conversation.Await(replyTimeoutMs);
-        if (!reply)
+        if (!reply) {
+            if (conversation.TimedOut())
+                CountStop();
             continue; // these files are asked one by one later
+        }
         if (chunk.size() == 1) {
             // exiftool names the file only when it was given several.
             found.emplace(chunk.front(), TagList::Parse(*reply));
@@ -224,13 +332,18 @@ void ExifToolBridge::Prefetch(const QStringList& fullPaths)
     LockHolder hold(lock);
     if (quitting || !started)
         return;
+    if (unavailable || GaveUp())
+        return;
     ChunkQueue queue;
-    std::set<QByteArray> seen;
+    std::map<QByteArray, FileStamp> stamps;
     for (const QString& fullPath : fullPaths) {
         QByteArray path = Platform::EncodeName(fullPath);
-        if (!IsSupported(path) || path.contains('\r') || path.contains('\n') || cache.count(path) ||
-            !seen.insert(path).second)
+        if (!IsSupported(path) || path.contains('\r') || path.contains('\n') || stamps.count(path))
             continue;
+        const FileStamp stamp = FileStamp::Of(path);
+        if (stamp.folder || Cached(path, stamp))
+            continue;
+        stamps.emplace(path, stamp);
         queue.paths.push_back(std::move(path));
     }
     if (queue.paths.size() < 2)
@@ -249,5 +362,5 @@ void ExifToolBridge::Prefetch(const QStringList& fullPaths)
         return;
     for (auto* results : {&found, &foundByHelper})
         for (auto& [path, list] : *results)
-            cache.emplace(path, std::move(list));
+            Store(path, stamps[path], std::move(list));
 }

@@ -62,6 +62,7 @@ void ExifToolConversation::Send(const std::vector<QByteArray>& paths)
     }
     currentPaths = paths;
     aborted = false;
+    timedOut = false;
     awaiting = true;
     replyEvent.Set(false);
     // A child that ended before the reset must still release the wait.
@@ -87,6 +88,7 @@ std::optional<QByteArray> ExifToolConversation::Await(int timeoutMs)
         // starts another.
         child.Kill();
         childGone = true;
+        timedOut = true;
     }
     return std::nullopt;
 }

@@ -33,6 +33,8 @@ public:
     std::optional<QByteArray> Await(int timeoutMs);
     // Releases a waiting Await without a reply.
     void Abort();
+    // Whether the last Await gave up because no reply came in time.
+    bool TimedOut() const { return timedOut; }
 
     // Ends the child: "-stay_open False" and up to 10 s for it to leave when it is idle, killed at
     // once when a request is outstanding or it does not leave in time. Then the threads end.
@@ -66,6 +68,7 @@ private:
     std::atomic<bool> childGone{false};
     std::atomic<bool> aborted{false};
     std::atomic<bool> awaiting{false};
+    std::atomic<bool> timedOut{false};
     std::atomic<bool> stopReaders{false};
     std::vector<QByteArray> currentPaths;
     int counter = 0;

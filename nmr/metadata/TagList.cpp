@@ -57,20 +57,57 @@ std::vector<QByteArray> TagList::Groups() const
     return groups;
 }
 
+namespace {
+
+struct DateSource {
+    const char* group;
+    const char* tag;
+    bool utc;
+};
+
+// In the order they are believed; the modify date comes last, and its last entry counts.
+constexpr DateSource kDateSources[] = {
+    {"EXIF", "Date/Time Original", false},
+    {"XMP", "Date/Time Original", false},
+    {"EXIF", "Create Date", false},
+    {"QuickTime", "Create Date", true},
+};
+
+qint64 DateOf(const TagEntry& entry, bool utc)
+{
+    return utc ? ParseUtcDateAsLocal(entry.value) : ParseExifDate(entry.value);
+}
+
+} // namespace
+
+const TagEntry* TagList::PictureDateEntry() const
+{
+    for (const DateSource& source : kDateSources)
+        for (const auto& entry : entries)
+            if (entry->group == source.group && entry->tag == source.tag)
+                if (DateOf(*entry, source.utc) != 0)
+                    return entry.get();
+    const TagEntry* modified = nullptr;
+    for (const auto& entry : entries)
+        if (entry->group == "EXIF" && entry->tag == "Modify Date")
+            modified = entry.get();
+    return modified && ParseExifDate(modified->value) != 0 ? modified : nullptr;
+}
+
 qint64 TagList::PictureTakenDate() const
 {
-    const TagEntry* deciding = nullptr;
-    for (const auto& entry : entries) {
-        if (entry->group != "EXIF")
-            continue;
-        if (entry->tag == "Date/Time Original") {
-            deciding = entry.get();
-            break;
-        }
-        if (entry->tag == "Modify Date")
-            deciding = entry.get();
-    }
-    return deciding ? ParseExifDate(deciding->value) : 0;
+    const TagEntry* entry = PictureDateEntry();
+    if (!entry)
+        return 0;
+    return DateOf(*entry, entry->group == "QuickTime");
+}
+
+QString NameSafeValue(const QByteArray& value)
+{
+    QString text = QString::fromUtf8(value);
+    text.replace(QLatin1Char('/'), QLatin1Char('-'));
+    text.replace(QChar(0), QLatin1Char('-'));
+    return text;
 }
 
 qint64 ParseExifDate(const QByteArray& value)
@@ -87,7 +124,21 @@ qint64 ParseExifDate(const QByteArray& value)
     time.tm_hour = hour;
     time.tm_min = minute;
     time.tm_sec = second;
-    time.tm_isdst = -1; // daylight saving as the zone has it on that day
-    const std::time_t seconds = std::mktime(&time);
-    return seconds == static_cast<std::time_t>(-1) ? 0 : static_cast<qint64>(seconds);
+    const std::time_t seconds = timegm(&time);
+    // 31 April would come back as 1 May: such a reading is no date.
+    if (seconds == static_cast<std::time_t>(-1) || time.tm_mday != day || time.tm_mon != month - 1)
+        return 0;
+    return static_cast<qint64>(seconds);
+}
+
+qint64 ParseUtcDateAsLocal(const QByteArray& value)
+{
+    const qint64 utc = ParseExifDate(value);
+    if (utc == 0)
+        return 0;
+    const std::time_t instant = static_cast<std::time_t>(utc);
+    std::tm local{};
+    if (!localtime_r(&instant, &local))
+        return 0;
+    return static_cast<qint64>(timegm(&local));
 }

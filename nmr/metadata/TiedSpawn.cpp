@@ -5,6 +5,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <mutex>
+#include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
@@ -67,30 +68,39 @@ private:
 
     static pid_t Fork(const Job& job)
     {
-        // exec failures come back through this pipe; a successful exec closes it.
+        // Everything the guard needs is made here: after the fork it calls nothing that allocates.
+        posix_spawn_file_actions_t actions;
+        posix_spawnattr_t attributes;
+        posix_spawn_file_actions_init(&actions);
+        for (int target = 0; target < 3; ++target)
+            posix_spawn_file_actions_adddup2(&actions, job.fds[target], target);
+        posix_spawnattr_init(&attributes);
+        sigset_t none, defaults;
+        sigemptyset(&none);
+        sigemptyset(&defaults);
+        for (int signal : {SIGPIPE, SIGTERM, SIGCHLD, SIGHUP, SIGINT})
+            sigaddset(&defaults, signal);
+        posix_spawnattr_setsigmask(&attributes, &none);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setpgroup(&attributes, 0); // a process group of its own
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
+
+        // exec failures come back through this pipe; it closes when the program runs.
         int status[2];
-        if (pipe2(status, O_CLOEXEC) != 0)
-            return -errno;
+        if (pipe2(status, O_CLOEXEC) != 0) {
+            const int failure = errno;
+            posix_spawn_file_actions_destroy(&actions);
+            posix_spawnattr_destroy(&attributes);
+            return -failure;
+        }
         const pid_t parent = getpid();
         const pid_t pid = fork();
-        if (pid == 0) {
-            // Only async-signal-safe calls from here on.
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            if (getppid() != parent)
-                _exit(127); // the program ended already
-            sigset_t none;
-            sigemptyset(&none);
-            sigprocmask(SIG_SETMASK, &none, nullptr);
-            signal(SIGPIPE, SIG_DFL);
-            for (int target = 0; target < 3; ++target)
-                dup2(job.fds[target], target); // the copies lose close-on-exec
-            execve((*job.argv)[0], job.argv->data(), environ);
-            const int failure = errno;
-            (void)!write(status[1], &failure, sizeof failure);
-            _exit(127);
-        }
+        if (pid == 0)
+            Guard(job, parent, actions, attributes, status[1]);
         const int forkError = errno;
         ::close(status[1]);
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
         if (pid < 0) {
             ::close(status[0]);
             return -forkError;
@@ -106,6 +116,54 @@ private:
             return -failure;
         }
         return pid;
+    }
+
+    // The process between the program and the tool, which leads a process group of its own where
+    // whatever it starts runs too (a wrapper script's perl). When the program ends (the kernel's
+    // death signal), asks it to (SIGTERM) or the tool leaves, the guard kills the tool's whole group
+    // and collects the tool before it ends itself, so a `kill -9` of the program leaves nothing
+    // behind, whatever `exiftool` is.
+    [[noreturn]] static void Guard(const Job& job, pid_t parent, const posix_spawn_file_actions_t& actions,
+                                   const posix_spawnattr_t& attributes, int statusWrite)
+    {
+        // Only async-signal-safe calls from here on.
+        sigset_t watched;
+        sigemptyset(&watched);
+        for (int signal : {SIGTERM, SIGCHLD, SIGHUP, SIGINT})
+            sigaddset(&watched, signal);
+        sigprocmask(SIG_BLOCK, &watched, nullptr);
+        // Whatever the program made of these signals, the guard waits for them itself.
+        struct sigaction plain {};
+        plain.sa_handler = SIG_DFL;
+        for (int signal : {SIGTERM, SIGCHLD, SIGHUP, SIGINT})
+            sigaction(signal, &plain, nullptr);
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent)
+            _exit(127); // the program ended already
+        pid_t tool = -1;
+        const int failure = posix_spawn(&tool, (*job.argv)[0], &actions, &attributes, job.argv->data(), environ);
+        if (failure != 0) {
+            (void)!write(statusWrite, &failure, sizeof failure);
+            _exit(127);
+        }
+        // The guard holds none of the program's descriptors: the pipes end when the tool ends.
+        close_range(0, ~0U, 0);
+        bool collected = false;
+        for (;;) {
+            const int signal = sigwaitinfo(&watched, nullptr);
+            if (signal < 0)
+                continue;
+            if (signal == SIGCHLD) {
+                collected = ::waitpid(tool, nullptr, WNOHANG) == tool;
+                if (!collected)
+                    continue;
+            }
+            break;
+        }
+        ::kill(-tool, SIGKILL);
+        while (!collected && ::waitpid(tool, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        _exit(0);
     }
 
     std::mutex mutex;

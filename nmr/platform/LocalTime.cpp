@@ -33,6 +33,15 @@ std::optional<std::tm> LocalTime(qint64 seconds)
     return calendar;
 }
 
+std::optional<std::tm> WallClockTime(qint64 seconds)
+{
+    const std::time_t time = static_cast<std::time_t>(seconds);
+    std::tm calendar {};
+    if (!gmtime_r(&time, &calendar))
+        return std::nullopt;
+    return calendar;
+}
+
 QString FormatTime(const char* format, const std::tm& time)
 {
     char buffer[128];

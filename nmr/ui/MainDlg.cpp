@@ -26,6 +26,7 @@
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -96,6 +97,7 @@ void CMainDlg::Initialize()
     preview->showRows = [this](const DescriptorList& list, const PreviewConflicts& conflicts) {
         listPanel->ShowItems(list, state.files != 0, state.folders != 0, conflicts);
         WarmMetadataOnce();
+        TellMissedMetadataOnce();
     };
     connect(preview, &PreviewController::RefreshWanted, this, &CMainDlg::RefreshPreview);
     connect(preview, &PreviewController::PathsOnly, this, [this] {
@@ -161,6 +163,21 @@ void CMainDlg::WarmMetadataOnce()
         return;
     metadataWarmed = true;
     QTimer::singleShot(0, this, [] { ExifToolBridge::Instance().Warm(); });
+}
+
+// Files that needed exiftool got nothing: said once while the window is open; the rows say it too.
+// Not modal to the program: a preview goes on behind it.
+void CMainDlg::TellMissedMetadataOnce()
+{
+    const ExifToolBridge& metadata = ExifToolBridge::Instance();
+    if (metadataMissedTold || metadata.MissedFiles() == 0)
+        return;
+    metadataMissedTold = true;
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Nomora"), metadata.MissedMessage(),
+                                QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setObjectName(QStringLiteral("metadataMissedBox"));
+    box->open();
 }
 
 void CMainDlg::BuildControls()

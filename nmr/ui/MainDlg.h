@@ -147,6 +147,7 @@ private:
     void RunDroplet();
     // Names them once, when there are any.
     void TellUnknownActions();
+    void TellMissedMetadataOnce();
 
     // First of the members: the look holds while the window and everything it opens live.
     Drawing::LookScope look;
@@ -167,6 +168,7 @@ private:
     bool refreshQueued = false;
     bool closing = false;
     bool metadataWarmed = false;
+    bool metadataMissedTold = false;
     // Previews a change that the panels' 50 ms suppression swallowed.
     QTimer trailingRefresh;
 

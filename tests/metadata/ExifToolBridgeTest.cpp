@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <QTimeZone>
 #include <csignal>
 #include <future>
 #include <gtest/gtest.h>
@@ -81,7 +82,7 @@ TEST(ExifToolBridgeTest, ReadsTheTagsOfARealJpegAndAsksOncePerPath)
     const auto exif = tags->GroupValues("EXIF");
     EXPECT_EQ(exif.at("Camera Model Name"), "X100");
     EXPECT_EQ(exif.at("Make"), "Fujifilm");
-    EXPECT_EQ(tags->PictureTakenDate(), QDateTime(QDate(2019, 5, 6), QTime(7, 8, 9)).toSecsSinceEpoch());
+    EXPECT_EQ(tags->PictureTakenDate(), QDateTime(QDate(2019, 5, 6), QTime(7, 8, 9), Qt::UTC).toSecsSinceEpoch());
     EXPECT_EQ(bridge.RequestsSent(), 1);
 
     EXPECT_EQ(bridge.QueryFile(tree.Path("IMG_0001.jpg")), tags);
@@ -107,12 +108,12 @@ TEST(ExifToolBridgeTest, WritesTheExactRequestLinesToThePipe)
                                       "-stay_open\r\nFalse\r\n");
 }
 
-TEST(ExifToolBridgeTest, OnlyTheThirteenExtensionsReachTheTool)
+TEST(ExifToolBridgeTest, OnlyTheReadableTypesReachTheTool)
 {
     TempTree tree;
     ExifToolBridge bridge;
     ASSERT_TRUE(bridge.Start(RealExiftool()));
-    for (const char* name : {"a.png", "a.jpeg", "readme", "dir.old/readme", "a.flac", "a.jpg.txt"}) {
+    for (const char* name : {"a.txt", "readme", "dir.old/readme", "a.jpg.txt", "a.pdf", "a.jpg~"}) {
         tree.AddFile(name, SmallJpeg());
         EXPECT_EQ(bridge.QueryFile(tree.Path(name)), nullptr) << name;
     }
@@ -122,7 +123,7 @@ TEST(ExifToolBridgeTest, OnlyTheThirteenExtensionsReachTheTool)
     EXPECT_EQ(bridge.RequestsSent(), 0);
 
     // Names keep their case on this system: the extension alone is compared in lower case.
-    for (const char* name : {"UPPER.JPG", "song.Mp3", "clip.m4a", "raw.NEF", "scan.tiff"}) {
+    for (const char* name : {"UPPER.JPG", "song.Mp3", "clip.m4a", "raw.NEF", "scan.tiff", "a.JPEG", "a.png", "a.flac"}) {
         tree.AddFile(name, "not really");
         EXPECT_NE(bridge.QueryFile(tree.Path(name)), nullptr) << name;
     }

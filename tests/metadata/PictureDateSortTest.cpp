@@ -31,21 +31,21 @@ TEST(PictureDateSortTest, OrdersEightAndNineAskTheProgramsBridge)
     TagWithExiftool(tree.Path("a.jpg"), {"-DateTimeOriginal=2019:05:06 07:08:09", "-ModifyDate=2017:01:01 00:00:00"});
     tree.AddFile("b.jpg", SmallJpeg());
     TagWithExiftool(tree.Path("b.jpg"), {"-ModifyDate=2018:03:03 12:00:00"});
-    tree.AddFile("c.png", "not read");
+    tree.AddFile("c.txt", "not read");
     tree.AddFile("d.jpg", SmallJpeg());
     TagWithExiftool(tree.Path("d.jpg"), {"-DateTimeOriginal#=0000:00:00 00:00:00"});
     tree.AddFile("0 z.jpg", SmallJpeg()); // no date at all
 
     ExifToolBridge& bridge = ExifToolBridge::Instance();
     ASSERT_TRUE(bridge.Start(ExifToolBridge::LocateExecutable()));
-    const QStringList names{"c.png", "a.jpg", "d.jpg", "b.jpg", "0 z.jpg"};
+    const QStringList names{"c.txt", "a.jpg", "d.jpg", "b.jpg", "0 z.jpg"};
 
     // Dated pictures by date; the unreadable, the undated and the all-zero date by name.
-    EXPECT_EQ(SortedNames(tree, names, 8), (QStringList{"0 z.jpg", "b.jpg", "a.jpg", "c.png", "d.jpg"}));
-    EXPECT_EQ(SortedNames(tree, names, 9), (QStringList{"d.jpg", "c.png", "a.jpg", "b.jpg", "0 z.jpg"}));
+    EXPECT_EQ(SortedNames(tree, names, 8), (QStringList{"0 z.jpg", "b.jpg", "a.jpg", "c.txt", "d.jpg"}));
+    EXPECT_EQ(SortedNames(tree, names, 9), (QStringList{"d.jpg", "c.txt", "a.jpg", "b.jpg", "0 z.jpg"}));
 
-    CFileDescriptor png(tree.Path("c.png"), NameOnly), undated(tree.Path("0 z.jpg"), NameOnly);
-    EXPECT_FALSE(HasMetadata(png));
+    CFileDescriptor text(tree.Path("c.txt"), NameOnly), undated(tree.Path("0 z.jpg"), NameOnly);
+    EXPECT_FALSE(HasMetadata(text));
     EXPECT_TRUE(HasMetadata(undated));
     EXPECT_EQ(GetPictureTakenDate(undated), 0);
 

@@ -2,13 +2,17 @@
 #include "metadata/TagList.h"
 
 #include <QDateTime>
+#include <QTimeZone>
+#include <cstdlib>
+#include <ctime>
 #include <gtest/gtest.h>
 
 namespace {
 
-qint64 Local(int y, int mo, int d, int h, int mi, int s)
+// A camera's clock reading as the picture-date rule counts it: the digits, as if in UTC.
+qint64 Wall(int y, int mo, int d, int h, int mi, int s)
 {
-    return QDateTime(QDate(y, mo, d), QTime(h, mi, s)).toSecsSinceEpoch();
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC).toSecsSinceEpoch();
 }
 
 std::vector<std::tuple<std::string, std::string, std::string>> Entries(const TagList& list)
@@ -58,7 +62,7 @@ TEST(TagListTest, GroupValuesKeepTheFirstOfARepeatedTagAndGroupsAreSortedOnce)
     EXPECT_EQ(list->Groups(), (std::vector<QByteArray>{"EXIF", "ID3", "QuickTime"}));
 }
 
-TEST(TagListTest, PictureDateTakesTheOriginalDateBeforeTheLastModifyDate)
+TEST(TagListTest, PictureDateTakesTheFirstSourceWithAValidDate)
 {
     struct Row {
         const char* why;
@@ -67,20 +71,60 @@ TEST(TagListTest, PictureDateTakesTheOriginalDateBeforeTheLastModifyDate)
     } rows[] = {
         {"original wins even after a modify date",
          "EXIF\tModify Date\t2020:01:01 10:00:00\nEXIF\tDate/Time Original\t2019:05:06 07:08:09\n",
-         Local(2019, 5, 6, 7, 8, 9)},
+         Wall(2019, 5, 6, 7, 8, 9)},
         {"the first original wins", "EXIF\tDate/Time Original\t2018:01:02 03:04:05\nEXIF\tDate/Time Original\t2017:01:01 00:00:00\n",
-         Local(2018, 1, 2, 3, 4, 5)},
+         Wall(2018, 1, 2, 3, 4, 5)},
         {"the last modify date wins", "EXIF\tModify Date\t2020:01:01 10:00:00\nEXIF\tModify Date\t2021:02:03 04:05:06\n",
-         Local(2021, 2, 3, 4, 5, 6)},
-        {"only the EXIF group counts", "XMP\tDate/Time Original\t2019:05:06 07:08:09\n", 0},
-        {"the all-zero date of an unset clock is none", "EXIF\tDate/Time Original\t0000:00:00 00:00:00\n", 0},
+         Wall(2021, 2, 3, 4, 5, 6)},
+        {"XMP's original comes after EXIF's", "XMP\tDate/Time Original\t2019:05:06 07:08:09+02:00\n"
+         "EXIF\tDate/Time Original\t2018:01:01 01:01:01\n", Wall(2018, 1, 1, 1, 1, 1)},
+        {"XMP's original before EXIF's create date", "EXIF\tCreate Date\t2018:01:01 01:01:01\n"
+         "XMP\tDate/Time Original\t2019:05:06 07:08:09+02:00\n", Wall(2019, 5, 6, 7, 8, 9)},
+        {"EXIF's create date before QuickTime's", "QuickTime\tCreate Date\t2017:01:01 01:01:01\n"
+         "EXIF\tCreate Date\t2018:01:01 01:01:01\nEXIF\tModify Date\t2020:01:01 10:00:00\n", Wall(2018, 1, 1, 1, 1, 1)},
+        {"QuickTime's create date before the modify date", "EXIF\tModify Date\t2020:01:01 10:00:00\n"
+         "QuickTime\tCreate Date\t2017:01:01 01:01:01\n", Wall(2017, 1, 1, 1, 1, 1)},
+        {"an unset QuickTime date passes to the modify date", "QuickTime\tCreate Date\t0000:00:00 00:00:00\n"
+         "EXIF\tModify Date\t2020:01:01 10:00:00\n", Wall(2020, 1, 1, 10, 0, 0)},
+        {"sub-seconds are ignored", "EXIF\tDate/Time Original\t2019:05:06 07:08:09.123\n", Wall(2019, 5, 6, 7, 8, 9)},
+        {"an invalid original passes to the next source", "EXIF\tDate/Time Original\t0000:00:00 00:00:00\n"
+         "EXIF\tCreate Date\t2018:01:01 01:01:01\n", Wall(2018, 1, 1, 1, 1, 1)},
+        {"31 April is no date", "EXIF\tDate/Time Original\t2019:04:31 07:08:09\n", 0},
         {"a month out of range is none", "EXIF\tDate/Time Original\t2019:13:06 07:08:09\n", 0},
         {"an hour out of range is none", "EXIF\tModify Date\t2019:01:06 24:08:09\n", 0},
-        {"fields that cannot be read stay 0", "EXIF\tModify Date\t2019:01:06\n", Local(2019, 1, 6, 0, 0, 0)},
+        {"fields that cannot be read stay 0", "EXIF\tModify Date\t2019:01:06\n", Wall(2019, 1, 6, 0, 0, 0)},
+        {"other groups' modify dates do not count", "QuickTime\tModify Date\t2019:01:06 01:01:01\n", 0},
         {"no date at all", "EXIF\tModel\tX100\n", 0},
     };
     for (const Row& row : rows)
         EXPECT_EQ(TagList::Parse(row.reply)->PictureTakenDate(), row.expected) << row.why;
+}
+
+// A camera's reading is kept digit for digit in any zone, the hour a spring-forward skips included;
+// QuickTime's UTC date moves to the wall clock of the zone on its day.
+TEST(TagListTest, DatesKeepTheirDigitsAcrossDaylightSaving)
+{
+    const QByteArray previous = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    EXPECT_EQ(ParseExifDate("2023:03:26 02:30:00"), Wall(2023, 3, 26, 2, 30, 0));
+    EXPECT_EQ(ParseExifDate("2023:10:29 02:30:00"), Wall(2023, 10, 29, 2, 30, 0));
+    EXPECT_EQ(ParseUtcDateAsLocal("2023:03:26 00:30:00"), Wall(2023, 3, 26, 1, 30, 0));
+    EXPECT_EQ(ParseUtcDateAsLocal("2023:03:26 01:30:00"), Wall(2023, 3, 26, 3, 30, 0));
+    EXPECT_EQ(ParseUtcDateAsLocal("2021:07:04 08:00:00"), Wall(2021, 7, 4, 10, 0, 0));
+    if (previous.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", previous);
+    tzset();
+}
+
+TEST(TagListTest, NameSafeValuesHoldNoSlashOrNul)
+{
+    EXPECT_EQ(NameSafeValue("AC/DC"), QStringLiteral("AC-DC"));
+    EXPECT_EQ(NameSafeValue("1/250"), QStringLiteral("1-250"));
+    EXPECT_EQ(NameSafeValue(QByteArray("a\0b", 3)), QStringLiteral("a-b"));
+    EXPECT_EQ(NameSafeValue("Beyonc\xc3\xa9"), QStringLiteral("Beyonc\u00e9"));
 }
 
 TEST(ReplyAssemblerTest, AReplySplitOverAnyReadsIsTakenWholeAndTheRestCarriedOver)

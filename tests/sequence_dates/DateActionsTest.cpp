@@ -145,8 +145,8 @@ TEST_F(DateActions, EveryDateAndTimeFormat)
     }
     const char* times[] = {"",         "07 08 am",    "07 08 09 am", "07 08 AM",    "07 08 09 AM",
                            "07 08",    "07 08 09",    "07-08 am",    "07-08-09 am", "07-08 AM",
-                           "07-08-09 AM", "07-08",    "07-08-09"};
-    for (int index = 0; index < 13; ++index) {
+                           "07-08-09 AM", "07-08",    "07-08-09",   "070809",      "07.08.09"};
+    for (int index = 0; index < 15; ++index) {
         CToDateExecute action({}, 1, 0, index, QStringLiteral(" "), TestClock(now));
         EXPECT_EQ(action.MakeDateText(item), QString::fromUtf8(times[index])) << "time format " << index;
     }
@@ -176,12 +176,13 @@ TEST_F(DateActions, EachFileTimeSource)
 }
 
 // Stands in for the metadata reader: one path has a picture date, one is accepted without a date.
+// Picture dates are camera clock readings, counted as if in UTC: the test zone does not apply.
 class FakePictureDates : public PictureDateSource {
 public:
     bool HasMetadata(const CFileDescriptor& item) override { return !item.name.startsWith(u"plain"); }
     qint64 GetPictureTakenDate(const CFileDescriptor& item) override
     {
-        return item.name.startsWith(u"dated") ? Local(2019, 12, 31, 23, 59, 58) : 0;
+        return item.name.startsWith(u"dated") ? Local(2019, 12, 31, 23, 59, 58) + ZoneOffset : 0;
     }
 };
 

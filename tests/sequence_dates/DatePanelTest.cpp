@@ -58,7 +58,10 @@ TEST(DatePanels, ControlsShowTheStoredChoices)
     EXPECT_EQ(ComboItems(*use), (QStringList{"Use Creation Date", "Use Modification Date", "Use Last Access Date",
                                              "Use Picture Taken Date", "Use Today"}));
     EXPECT_EQ(date->count(), 21);
-    EXPECT_EQ(time->count(), 13);
+    // The twelve time formats, then the compact ones added after them.
+    EXPECT_EQ(time->count(), 15);
+    EXPECT_EQ(time->itemText(13), QStringLiteral("HHMMSS"));
+    EXPECT_EQ(time->itemText(14), QStringLiteral("HH.MM.SS"));
     EXPECT_EQ(use->currentText(), QStringLiteral("Use Today"));
     EXPECT_EQ(date->currentText(), QStringLiteral("YYYY-MM-DD"));
     EXPECT_EQ(time->currentText(), QStringLiteral("HH-MM-SS (24 hour clock)"));

@@ -59,11 +59,23 @@ TEST(ImagePatternTest, TheFirstGroupByNameWinsAndWithinItTheEarlierRow)
     EXPECT_EQ(Expanded(QStringLiteral("<ShootingDate_am_pm>-<ShootingDate_AM_PM> <ShootingDateHour12>"), reply),
               QStringLiteral("pm-PM 1"));
     // Values go in as they are, slash included.
-    EXPECT_EQ(Expanded(QStringLiteral("<ExposureTime>s "), reply), QStringLiteral("1/250s "));
+    EXPECT_EQ(Expanded(QStringLiteral("<ExposureTime>s "), reply), QStringLiteral("1-250s ")); // '/' cannot stand in a name
     EXPECT_EQ(Expanded(QStringLiteral("<Lens> "), reply), QStringLiteral("(incomplete)"));
     EXPECT_EQ(Expanded(QStringLiteral("<CameraModel> <ISO>"), reply), QStringLiteral("(incomplete)"));
     // Music placeholders mean nothing here; a pattern without placeholders is added as it is.
     EXPECT_EQ(Expanded(QStringLiteral("<Artist> "), reply), QStringLiteral("<Artist> "));
+}
+
+TEST(ImagePatternTest, AnyTagByItsNameOrDescription)
+{
+    const char* reply = "EXIF\tLens Make\tFujifilm\nEXIF\tF Number\t2.8\nComposite\tGPS Latitude\t48 deg 30' 0.00\" N\n";
+    EXPECT_EQ(Expanded(QStringLiteral("<Tag:LensMake>_<Tag:lens make>_<FNumber>_<GPSLatitude>"), reply),
+              QStringLiteral("Fujifilm_Fujifilm_2.8_48 deg 30' 0.00\" N"));
+    // A tag the file lacks leaves the pattern incomplete, and says which.
+    const auto tags = TagList::Parse(reply);
+    const ImagePattern::Expansion missing = ImagePattern::Expand(QStringLiteral("<Tag:Serial Number>"), *tags);
+    EXPECT_FALSE(missing.complete);
+    EXPECT_EQ(missing.missing, QStringLiteral("<Tag:Serial Number>"));
 }
 
 TEST(ImagePatternTest, TheCatalogueOffersThreeCategories)
@@ -71,7 +83,11 @@ TEST(ImagePatternTest, TheCatalogueOffersThreeCategories)
     const auto& categories = ImagePattern::Catalogue();
     ASSERT_EQ(categories.size(), 3u);
     EXPECT_EQ(categories[0].name, QStringLiteral("Image"));
-    EXPECT_EQ(categories[1].items.size(), 14u);
+    // New placeholders come at the end of their category.
+    EXPECT_EQ(categories[0].items.size(), 7u);
+    EXPECT_EQ(categories[0].items[6].placeholder, QStringLiteral("<Tag:NAME>"));
+    EXPECT_EQ(categories[1].items.size(), 16u);
+    EXPECT_EQ(categories[1].items[14].placeholder, QStringLiteral("<FocalLength>"));
     EXPECT_EQ(categories[2].items.size(), 18u);
     EXPECT_EQ(categories[2].number, 3);
     EXPECT_EQ(categories[1].items[3].placeholder, QStringLiteral("<ISO>"));

@@ -28,12 +28,40 @@ TEST(MusicPatternTest, FillsPlaceholdersFromTheId3Group)
     } rows[] = {
         {"<Artist> - <Song> (<0TrackNum> of <NumTracks>)", "Queen - Bicycle (03 of 12)"},
         {"<TrackNum>/<0NumTracks> <CDNum>-<0NumCDs> <0CDNum> <NumCDs>", "3/12 1-02 01 2"},
-        {"<Album> <Year>", "Jazz <Year>"}, // unknown words stay
+        {"<Album> <Mood>", "Jazz <Mood>"}, // unknown words stay
+        {"<Album> <Year>", "(no pattern fits)"}, // a year is a placeholder, and this file has none
         {"<ARTIST> <artist> <Song_sentence_case>", "QUEEN queen Bicycle"},
         {"no placeholders", "no placeholders"},
     };
     for (const Row& row : rows)
         EXPECT_EQ(ExpandOrMark({QString::fromUtf8(row.pattern)}, kQueen), QString::fromUtf8(row.expected)) << row.pattern;
+}
+
+// The placeholders added to the first ones, from each group a music file can have; the first group
+// present is the one read.
+TEST(MusicPatternTest, NewPlaceholdersReadId3QuickTimeVorbisAndWma)
+{
+    const char* pattern = "<Year> <Genre> <AlbumArtist> <Composer> <DiscNum> <Artist>";
+    struct Row {
+        const char* why;
+        const char* reply;
+        const char* expected;
+    } rows[] = {
+        {"ID3 v2.3", "ID3\tYear\t1978\nID3\tGenre\tRock\nID3\tBand\tQueen\nID3\tComposer\tMay\nID3\tPart Of Set\t1/2\nID3\tArtist\tAC/DC\n",
+         "1978 Rock Queen May 1 AC-DC"},
+        {"ID3 v2.4", "ID3\tRecording Time\t1978-10-13\nID3\tGenre\tRock\nID3\tBand\tQueen\nID3\tComposer\tMay\nID3\tPart Of Set\t1\nID3\tArtist\tQ\n",
+         "1978 Rock Queen May 1 Q"},
+        {"QuickTime", "QuickTime\tContent Create Date\t1978:10:13 12:00:00\nQuickTime\tGenre\tRock\nQuickTime\tAlbum Artist\tQueen\n"
+         "QuickTime\tComposer\tMay\nQuickTime\tDisk Number\t2 of 3\nQuickTime\tArtist\tQ\n", "1978 Rock Queen May 2 Q"},
+        {"Vorbis", "Vorbis\tDate\t1978\nVorbis\tGenre\tRock\nVorbis\tAlbumartist\tQueen\nVorbis\tComposer\tMay\n"
+         "Vorbis\tDiscnumber\t2/3\nVorbis\tArtist\tQ\n", "1978 Rock Queen May 2 Q"},
+        {"WMA", "ASF\tYear\t1978\nASF\tGenre\tRock\nASF\tAlbum Artist\tQueen\nASF\tComposer\tMay\nASF\tPart Of Set\t2\n"
+         "ASF\tAuthor\tQ\n", "1978 Rock Queen May 2 Q"},
+        {"ID3 comes first, even without the tag", "ID3\tArtist\tQ\nVorbis\tDate\t1978\n", "(no pattern fits)"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(ExpandOrMark({QString::fromUtf8(pattern)}, row.reply), QString::fromUtf8(row.expected)) << row.why;
+    EXPECT_EQ(ExpandOrMark({QStringLiteral("<NumTracks>")}, "Vorbis\tTrack Number\t3/12\n"), QStringLiteral("12"));
 }
 
 TEST(MusicPatternTest, TriesThePatternsInOrderAndSkipsEmptySlots)

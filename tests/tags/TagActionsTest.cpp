@@ -46,21 +46,21 @@ TEST_F(TagActionsTest, MusicActionsRenameFromId3FramesAndLeaveOthersAlone)
     } rows[] = {
         {"Rename music files using MP3/AAC tags", 1,
          {{"PreferredPattern", "<Artist> - <Song> (<0TrackNum> of <NumTracks>)"}, {"FallbackPattern1", "<Artist> - <Song>"}},
-         {"Queen - Bicycle (03 of 12).mp3", "Queen - Mustapha.mp3", "notes.flac", "untagged.mp3"}},
+         {"Queen - Bicycle (03 of 12).mp3", "Queen - Mustapha.mp3", "notes.txt", "untagged.mp3"}},
         {"Add MP3/AAC tags to beginning", 1,
          {{"PreferredPattern", "<Artist> - "}},
-         {"Queen - track01.mp3", "Queen - track02.mp3", "notes.flac", "untagged.mp3"}},
+         {"Queen - track01.mp3", "Queen - track02.mp3", "notes.txt", "untagged.mp3"}},
         {"Add MP3/AAC tags to end", 1,
          {{"PreferredPattern", "<Artist> - "}},
-         {"notes.flac", "track01Queen - .mp3", "track02Queen - .mp3", "untagged.mp3"}},
+         {"notes.txt", "track01Queen - .mp3", "track02Queen - .mp3", "untagged.mp3"}},
         // The default patterns, as a fresh settings node has them.
-        {"Rename music files using MP3/AAC tags", 1, {}, {"Queen - Mustapha.mp3", "Queen - Bicycle.mp3", "notes.flac", "untagged.mp3"}},
+        {"Rename music files using MP3/AAC tags", 1, {}, {"Queen - Mustapha.mp3", "Queen - Bicycle.mp3", "notes.txt", "untagged.mp3"}},
     };
     for (const Row& row : rows) {
         TempTree folder;
         folder.AddFile("track01.mp3", Mp3(QStringLiteral("Queen"), QStringLiteral("Bicycle"), QStringLiteral("3/12")));
         folder.AddFile("track02.mp3", Mp3(QStringLiteral("Queen"), QStringLiteral("Mustapha"), QStringLiteral("4")));
-        folder.AddFile("notes.flac", Mp3(QStringLiteral("Queen"), QStringLiteral("Flac"), QString()));
+        folder.AddFile("notes.txt", Mp3(QStringLiteral("Queen"), QStringLiteral("Flac"), QString()));
         folder.AddFile("untagged.mp3", Mp3WithFrames({}));
         auto node = nodes.NodeFor(QString::fromUtf8(row.action), row.kind, row.values);
         QStringList after = runner.Run(QString::fromUtf8(row.action), *node, folder.Root());
@@ -77,23 +77,23 @@ TEST_F(TagActionsTest, ImageActionsLeaveIncompleteItemsUnchangedAndWarnInThePrev
     TagWithExiftool(tree.Path("IMG_0001.jpg"), {"-DateTimeOriginal=2021:07:04 00:05:09", "-Model=X100"});
     tree.AddFile("IMG_0002.jpg", SmallJpeg());
     TagWithExiftool(tree.Path("IMG_0002.jpg"), {"-Model=X100"});
-    tree.AddFile("scan.png", "not read");
+    tree.AddFile("scan.txt", "not read");
 
     auto node = nodes.NodeFor(QStringLiteral("Add Tags to beginning"), 1,
                               {{"Pattern", "<ShootingDate4DigitYear>-<ShootingDate0Month> <ShootingDate_am_pm_noon_midnight> <CameraModel>_"}});
     EXPECT_EQ(runner.Run(QStringLiteral("Add Tags to beginning"), *node, tree.Root()),
-              (QStringList{"2021-07 midnight X100_IMG_0001.jpg", "IMG_0002.jpg", "scan.png"}));
+              (QStringList{"2021-07 midnight X100_IMG_0001.jpg", "IMG_0002.jpg", "scan.txt"}));
     // A real run passes over the incomplete item without a word.
     EXPECT_TRUE(runner.interaction.Questions().empty());
 
-    // The preview warns once; the PNG has no metadata and asks nothing.
+    // The preview warns once; the text file has no metadata and asks nothing.
     CRenameDlg* panel = runner.catalogue.FindActionByName(QStringLiteral("Add Tags to end"));
     auto endNode = nodes.NodeFor(QStringLiteral("Add Tags to end"), 1, {{"Pattern", "_<ShootingDate0Day>"}});
     panel->Load(*endNode);
     auto action = panel->CreateExecute(1, 1, 0, 0);
     action->SetInteraction(&runner.interaction);
     DescriptorList list;
-    action->Preview({tree.Path("2021-07 midnight X100_IMG_0001.jpg"), tree.Path("IMG_0002.jpg"), tree.Path("scan.png")},
+    action->Preview({tree.Path("2021-07 midnight X100_IMG_0001.jpg"), tree.Path("IMG_0002.jpg"), tree.Path("scan.txt")},
                     list, true);
     ASSERT_EQ(runner.interaction.Questions().size(), 1u);
     EXPECT_EQ(runner.interaction.Questions()[0].kind, ScriptedInteraction::Kind::Incomplete);
@@ -101,19 +101,17 @@ TEST_F(TagActionsTest, ImageActionsLeaveIncompleteItemsUnchangedAndWarnInThePrev
     for (const auto& item : list)
         previewed << item->newName;
     // The incomplete item gets no proposed name.
-    EXPECT_EQ(previewed, (QStringList{"2021-07 midnight X100_IMG_0001_04.jpg", "", "scan.png"}));
+    EXPECT_EQ(previewed, (QStringList{"2021-07 midnight X100_IMG_0001_04.jpg", "", "scan.txt"}));
 }
 
-TEST_F(TagActionsTest, AValueANameCannotHoldIsReportedByTheRenamePass)
+// '/' cannot stand in a name: a value holding one gives '-' in its place.
+TEST_F(TagActionsTest, ASlashInAValueBecomesAHyphen)
 {
     tree.AddFile("IMG_0001.jpg", SmallJpeg());
     TagWithExiftool(tree.Path("IMG_0001.jpg"), {"-ExposureTime=1/250"});
     auto node = nodes.NodeFor(QStringLiteral("Add Tags to beginning"), 1, {{"Pattern", "<ExposureTime> "}});
-    EXPECT_EQ(runner.Run(QStringLiteral("Add Tags to beginning"), *node, tree.Root()), (QStringList{"IMG_0001.jpg"}));
-    ASSERT_EQ(runner.interaction.Questions().size(), 1u);
-    EXPECT_EQ(runner.interaction.Questions()[0].kind, ScriptedInteraction::Kind::MoveError);
-    EXPECT_EQ(runner.interaction.Questions()[0].moveError, MoveErrorKind::Illegal);
-    EXPECT_EQ(runner.interaction.Questions()[0].computedName, QStringLiteral("1/250 IMG_0001.jpg"));
+    EXPECT_EQ(runner.Run(QStringLiteral("Add Tags to beginning"), *node, tree.Root()), (QStringList{"1-250 IMG_0001.jpg"}));
+    EXPECT_TRUE(runner.interaction.Questions().empty());
 }
 
 TEST_F(TagActionsTest, CommandLinePreviewOfAFolderOfTaggedJpegs)
@@ -133,9 +131,10 @@ TEST_F(TagActionsTest, CommandLinePreviewOfAFolderOfTaggedJpegs)
                                        "--subfolders", "--folders=0", "--preview", "photos"},
                                       tree.Root(), io);
     EXPECT_EQ(status, StatusDone) << errText.toStdString();
-    EXPECT_EQ(outText, QStringLiteral("IMG_0001.jpg\t20190506_IMG_0001.jpg\n"
-                                      "IMG_0002.jpg\t20201231_IMG_0002.jpg\n"
-                                      "notes.txt\t\n"));
+    // The last column is the value each name was made from, or why it stays.
+    EXPECT_EQ(outText, QStringLiteral("IMG_0001.jpg\t20190506_IMG_0001.jpg\t20190506_\n"
+                                      "IMG_0002.jpg\t20201231_IMG_0002.jpg\t20201231_\n"
+                                      "notes.txt\t\ttype not read\n"));
     EXPECT_FALSE(ExifToolBridge::Instance().Started());
     EXPECT_TRUE(tree.Exists("photos/IMG_0001.jpg")); // a preview renames nothing
 }

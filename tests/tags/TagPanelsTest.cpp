@@ -63,15 +63,19 @@ TEST_F(TagPanelsTest, CategoriesFillTheRowsAndTheScrollBarFollows)
     auto* bar = Drawing::FindTagged<QScrollBar>(panel->Widget(), 1210);
     ASSERT_TRUE(list && bar);
 
-    EXPECT_EQ(ShownRows(*list), 4); // opens on "Image"
+    EXPECT_EQ(ShownRows(*list), 7); // opens on "Image"
+    EXPECT_EQ(list->RowButton(6)->text(), QStringLiteral("<Tag:NAME>"));
     EXPECT_TRUE(qobject_cast<QRadioButton*>(panel->Control(1208))->isChecked());
-    EXPECT_FALSE(bar->isVisible());
+    // The bar shows exactly when the rows do not fit.
+    auto overflows = [list] { return list->ContentBottom() + 40 > list->height(); };
+    EXPECT_EQ(bar->isVisible(), overflows());
 
     qobject_cast<QRadioButton*>(panel->Control(1209))->click();
-    EXPECT_EQ(ShownRows(*list), 14);
+    EXPECT_EQ(ShownRows(*list), 16);
     EXPECT_EQ(list->RowButton(3)->text(), QStringLiteral("<ISO>"));
     EXPECT_EQ(list->RowLabel(3)->text(), QStringLiteral("camera - iso"));
-    EXPECT_FALSE(list->RowButton(14)->isVisible());
+    EXPECT_EQ(list->RowButton(15)->text(), QStringLiteral("<FNumber>"));
+    EXPECT_FALSE(list->RowButton(16)->isVisible());
 
     qobject_cast<QRadioButton*>(panel->Control(1211))->click();
     EXPECT_EQ(ShownRows(*list), 18);
@@ -85,7 +89,7 @@ TEST_F(TagPanelsTest, CategoriesFillTheRowsAndTheScrollBarFollows)
     EXPECT_LT(list->RowButton(17)->mapTo(list, QPoint(0, 0)).y() + list->RowButton(17)->height(), list->height());
 
     qobject_cast<QRadioButton*>(panel->Control(1208))->click();
-    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(bar->isVisible(), overflows());
     EXPECT_EQ(list->RowButton(0)->mapTo(list, QPoint(0, 0)).y(), list->RowButton(0)->y()); // back at the top
 }
 

@@ -1,7 +1,9 @@
 #include "actions/sequence/AddNumberExecute.h"
 
+#include "actions/framework/ValueColumn.h"
 #include "actions/sequence/NumberText.h"
 #include "actions/text/TextPosition.h"
+#include "engine/SortOrders.h"
 
 CAddNumberExecute::CAddNumberExecute(const ExecuteOptions& options, int order, int withinFolders,
                                      const QString& startText, const QString& stepText,
@@ -27,6 +29,9 @@ std::unique_ptr<CFileDescriptor> CAddNumberExecute::Transform(const CFileDescrip
     }
     if (folderCounters)
         folderCounters->insert(source.folder, currentNumber);
+    // Numbered by when the pictures were taken: the preview shows each one's date.
+    if (sortOrder == SortPictureDateAsc || sortOrder == SortPictureDateDesc)
+        ShowNamedFrom(*result, PictureDateValue(source));
     return result;
 }
 

@@ -41,7 +41,7 @@ struct TimeEntry {
 };
 
 // The twelve-hour patterns end with a space: the suffix follows after it.
-constexpr std::array<TimeEntry, 13> timeEntries = {{
+constexpr std::array<TimeEntry, 15> timeEntries = {{
     {"", {nullptr, TimeFormat::None}},
     {"HH MM (am/pm)", {"%I %M ", TimeFormat::LowerAmPm}},
     {"HH MM SS (am/pm)", {"%I %M %S ", TimeFormat::LowerAmPm}},
@@ -55,6 +55,9 @@ constexpr std::array<TimeEntry, 13> timeEntries = {{
     {"HH-MM-SS (AM/PM)", {"%I-%M-%S ", TimeFormat::UpperAmPm}},
     {"HH-MM (24 hour clock)", {"%H-%M", TimeFormat::None}},
     {"HH-MM-SS (24 hour clock)", {"%H-%M-%S", TimeFormat::None}},
+    // Added later: stored indexes keep their meaning.
+    {"HHMMSS", {"%H%M%S", TimeFormat::None}},
+    {"HH.MM.SS", {"%H.%M.%S", TimeFormat::None}},
 }};
 
 } // namespace

@@ -26,6 +26,10 @@ QStringList DateSourceTexts();
 QStringList DateFormatTexts();
 QStringList TimeFormatTexts();
 
+// The compact time formats added after the first twelve ("HHMMSS", "HH.MM.SS"): names made with
+// them number their same-second duplicates as _1, _2.
+constexpr int kFirstCompactTimeFormat = 13;
+
 // Null for 0 and for an index outside the list.
 const char* DatePattern(int index);
 const TimeFormat* TimePattern(int index);

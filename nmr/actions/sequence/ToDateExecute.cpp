@@ -1,7 +1,9 @@
 #include "actions/sequence/ToDateExecute.h"
 
+#include "actions/framework/ValueColumn.h"
 #include "actions/sequence/DateFormats.h"
 #include "engine/PictureDateSource.h"
+#include "metadata/ItemPrefetch.h"
 #include "platform/FileTimes.h"
 
 using namespace DateFormats;
@@ -13,6 +15,8 @@ CToDateExecute::CToDateExecute(const ExecuteOptions& options, int source, int da
       dateSource(source), dateFormat(dateFormatIndex), timeFormat(timeFormatIndex), separator(separatorText),
       clock(std::move(dateClock))
 {
+    if (timeFormat >= kFirstCompactTimeFormat && TimePattern(timeFormat))
+        duplicateSeparator = QStringLiteral("_");
 }
 
 std::optional<qint64> CToDateExecute::ItemTime(const CFileDescriptor& item) const
@@ -40,26 +44,36 @@ std::optional<qint64> CToDateExecute::ItemTime(const CFileDescriptor& item) cons
     }
 }
 
+std::optional<std::tm> CToDateExecute::CalendarTime(qint64 time) const
+{
+    // A picture date is the camera's clock reading: its digits are named as they are.
+    return dateSource == PictureTakenDate ? Platform::WallClockTime(time) : clock.toLocal(time);
+}
+
 std::optional<QString> CToDateExecute::MakeDateText(const CFileDescriptor& item) const
 {
     const std::optional<qint64> time = ItemTime(item);
     if (!time)
         return std::nullopt;
-    const std::optional<std::tm> local = clock.toLocal(*time);
-    if (!local)
+    const std::optional<std::tm> calendar = CalendarTime(*time);
+    if (!calendar)
         return std::nullopt;
+    return FormatDate(*calendar);
+}
 
+QString CToDateExecute::FormatDate(const std::tm& time) const
+{
     QString text;
     if (dateFormat != 0) {
         if (const char* pattern = DatePattern(dateFormat))
-            text += Platform::FormatTime(pattern, *local);
+            text += Platform::FormatTime(pattern, time);
     }
     if (timeFormat != 0) {
         if (dateFormat != 0)
             text += separator;
         if (const TimeFormat* format = TimePattern(timeFormat)) {
-            text += Platform::FormatTime(format->pattern, *local);
-            const QString amPm = Platform::FormatTime("%p", *local);
+            text += Platform::FormatTime(format->pattern, time);
+            const QString amPm = Platform::FormatTime("%p", time);
             if (format->suffix == TimeFormat::UpperAmPm)
                 text += amPm;
             else if (format->suffix == TimeFormat::LowerAmPm)
@@ -69,11 +83,27 @@ std::optional<QString> CToDateExecute::MakeDateText(const CFileDescriptor& item)
     return text;
 }
 
+QString CToDateExecute::NamedFrom(const CFileDescriptor& item, const std::optional<std::tm>& time) const
+{
+    if (dateSource == PictureTakenDate)
+        return PictureDateValue(item);
+    return time ? Platform::FormatTime("%Y-%m-%d %H:%M:%S", *time) : QStringLiteral("no date");
+}
+
+void CToDateExecute::Prepare(const DescriptorList& list)
+{
+    if (dateSource == PictureTakenDate)
+        PrefetchMetadata(list);
+}
+
 std::unique_ptr<CFileDescriptor> CToDateExecute::Transform(const CFileDescriptor& source)
 {
     auto result = std::make_unique<CFileDescriptor>(source, renameKind);
-    if (const std::optional<QString> date = MakeDateText(source))
-        result->SetPart(*date);
+    const std::optional<qint64> time = ItemTime(source);
+    const std::optional<std::tm> calendar = time ? CalendarTime(*time) : std::nullopt;
+    if (calendar)
+        result->SetPart(FormatDate(*calendar));
+    ShowNamedFrom(*result, NamedFrom(source, calendar));
     return result;
 }
 

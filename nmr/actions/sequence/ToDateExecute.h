@@ -14,6 +14,8 @@ public:
                    const QString& separator, DateClock clock = DateClock::System());
 
     std::unique_ptr<CFileDescriptor> Transform(const CFileDescriptor& source) override;
+    // Picture dates of all items are read in a few batch requests before any name is made.
+    void Prepare(const DescriptorList& list) override;
 
     // The item's date text; nothing when its time cannot be obtained or converted.
     std::optional<QString> MakeDateText(const CFileDescriptor& item) const;
@@ -31,4 +33,9 @@ protected:
 
 private:
     std::optional<qint64> ItemTime(const CFileDescriptor& item) const;
+    // The calendar time the name is made from: a picture date as the camera's clock read it.
+    std::optional<std::tm> CalendarTime(qint64 time) const;
+    QString FormatDate(const std::tm& time) const;
+    // What the preview shows beside the item: the time it was named from, or why it has none.
+    QString NamedFrom(const CFileDescriptor& item, const std::optional<std::tm>& time) const;
 };

@@ -1,5 +1,6 @@
 #include "actions/tags/AddTagsExecute.h"
 
+#include "actions/framework/ValueColumn.h"
 #include "actions/tags/ImagePattern.h"
 
 CAddTagsExecute::CAddTagsExecute(const ExecuteOptions& options, const QString& pattern)
@@ -10,14 +11,19 @@ CAddTagsExecute::CAddTagsExecute(const ExecuteOptions& options, const QString& p
 std::unique_ptr<CFileDescriptor> CAddTagsExecute::Transform(const CFileDescriptor& source)
 {
     auto result = std::make_unique<CFileDescriptor>(source, renameKind);
-    const TagList* tags = TagsOf(source);
-    if (!tags)
-        return result; // no metadata at all: nothing to warn about
-    const ImagePattern::Expansion expansion = ImagePattern::Expand(pattern, *tags);
+    const ExifToolBridge::Answer answer = TagsOf(source);
+    if (!answer.tags) {
+        // No metadata at all: nothing to warn about, the row says why.
+        ShowNamedFrom(*result, ExifToolBridge::GapText(answer.gap));
+        return result;
+    }
+    const ImagePattern::Expansion expansion = ImagePattern::Expand(pattern, *answer.tags);
     if (!expansion.complete) {
         result->incomplete = true;
+        ShowNamedFrom(*result, QStringLiteral("no ") + expansion.missing);
         return result;
     }
     result->SetPart(Combine(result->part, expansion.text));
+    ShowNamedFrom(*result, expansion.text);
     return result;
 }

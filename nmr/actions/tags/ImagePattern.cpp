@@ -3,6 +3,7 @@
 #include "metadata/TagList.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <map>
@@ -17,7 +18,7 @@ struct Source {
 };
 
 // Where a placeholder has several rows, the earlier row wins within one group.
-constexpr std::array<Source, 24> kSources = {{
+constexpr std::array<Source, 28> kSources = {{
     {"<ImageWidth>", "Image Width"},
     {"<ImageWidth>", "Exif Image Width"},
     {"<ImageHeight>", "Image Height"},
@@ -42,7 +43,37 @@ constexpr std::array<Source, 24> kSources = {{
     {"<ExifImageHeight>", "Exif Image Height"},
     {"<FocusMode>", "Focus Mode"},
     {"<ShutterCount>", "Shutter Count"},
+    {"<FocalLength>", "Focal Length"},
+    {"<FNumber>", "F Number"},
+    {"<GPSLatitude>", "GPS Latitude"},
+    {"<GPSLongitude>", "GPS Longitude"},
 }};
+
+// "<Tag:NAME>" reads any tag: NAME is the tag's description as exiftool prints it ("Lens Make")
+// or its name ("LensMake"), compared without spaces and case.
+const QString kAnyTagStart = QStringLiteral("<Tag:");
+
+QByteArray TagKey(QByteArray text)
+{
+    text.replace(' ', QByteArray());
+    return text.toLower();
+}
+
+// The "<Tag:NAME>" placeholders of a pattern, each once, as (placeholder, key of NAME).
+std::vector<std::pair<QString, QByteArray>> AnyTagRows(const QString& pattern)
+{
+    std::vector<std::pair<QString, QByteArray>> rows;
+    for (qsizetype at = pattern.indexOf(kAnyTagStart); at >= 0; at = pattern.indexOf(kAnyTagStart, at + 1)) {
+        const qsizetype end = pattern.indexOf(QLatin1Char('>'), at);
+        if (end < 0)
+            break;
+        const QString placeholder = pattern.mid(at, end - at + 1);
+        const QByteArray key = TagKey(placeholder.mid(kAnyTagStart.size(), placeholder.size() - kAnyTagStart.size() - 1).toUtf8());
+        if (!key.isEmpty() && std::none_of(rows.begin(), rows.end(), [&](const auto& row) { return row.first == placeholder; }))
+            rows.emplace_back(placeholder, key);
+    }
+    return rows;
+}
 
 constexpr std::array<const char*, 18> kDatePlaceholders = {
     "<ShootingDateDay>",         "<ShootingDate0Day>",
@@ -123,6 +154,7 @@ Expansion Expand(const QString& pattern, const TagList& tags)
     for (const auto& row : rows)
         if (pattern.contains(row.first))
             needed.push_back(&row);
+    const std::vector<std::pair<QString, QByteArray>> anyTags = AnyTagRows(pattern);
 
     // The first group (by name) with a usable value wins; within a group the earlier row.
     std::map<QString, QString> values;
@@ -132,16 +164,24 @@ Expansion Expand(const QString& pattern, const TagList& tags)
             const auto found = groupValues.find(row->second);
             if (found == groupValues.end() || found->second.isEmpty())
                 continue;
-            const QString value = QString::fromUtf8(found->second);
+            const QString value = NameSafeValue(found->second);
             if (!value.isEmpty())
                 values.emplace(row->first, value);
         }
+        for (const auto& [placeholder, key] : anyTags)
+            for (const auto& [tag, value] : groupValues)
+                if (!value.isEmpty() && TagKey(tag) == key)
+                    values.emplace(placeholder, NameSafeValue(value));
     }
 
     Expansion expansion;
     for (const auto* row : needed)
         if (!values.count(row->first))
-            expansion.complete = false;
+            expansion.missing = row->first;
+    for (const auto& row : anyTags)
+        if (!values.count(row.first))
+            expansion.missing = row.first;
+    expansion.complete = expansion.missing.isEmpty();
     if (!expansion.complete)
         return expansion;
     expansion.text = pattern;
@@ -161,7 +201,9 @@ const std::vector<Category>& Catalogue()
         std::vector<Category> list;
         list.push_back({QStringLiteral("Image"), 1,
                         {item("image width", "<ImageWidth>"), item("image height", "<ImageHeight>"),
-                         item("image bit depth", "<BitDepth>"), item("image color mode", "<ColorMode>")}});
+                         item("image bit depth", "<BitDepth>"), item("image color mode", "<ColorMode>"),
+                         item("gps - latitude", "<GPSLatitude>"), item("gps - longitude", "<GPSLongitude>"),
+                         item("any tag by its name (replace NAME)", "<Tag:NAME>")}});
         list.push_back({QStringLiteral("Camera"), 2,
                         {item("camera - aperture", "<Aperture>"), item("camera - shutter speed", "<ShutterSpeed>"),
                          item("camera - exposure time", "<ExposureTime>"), item("camera - iso", "<ISO>"),
@@ -170,7 +212,8 @@ const std::vector<Category>& Catalogue()
                          item("camera - color components (number)", "<ColorComponents>"),
                          item("camera - color space", "<ColorSpace>"), item("exif - image width", "<ExifImageWidth>"),
                          item("exif - image height", "<ExifImageHeight>"), item("camera - focus mode", "<FocusMode>"),
-                         item("camera - shutter count", "<ShutterCount>")}});
+                         item("camera - shutter count", "<ShutterCount>"),
+                         item("camera - focal length", "<FocalLength>"), item("camera - f number", "<FNumber>")}});
         list.push_back(
             {QStringLiteral("Shooting Date"), 3,
              {item("shooting date - day of the month", "<ShootingDateDay>"),

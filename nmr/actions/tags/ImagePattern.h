@@ -13,6 +13,7 @@ namespace ImagePattern {
 struct Expansion {
     bool complete = true; // false: a placeholder of the pattern has no value for the file
     QString text;         // the pattern with its placeholders replaced, when complete
+    QString missing;      // a placeholder without a value, when not complete
 };
 Expansion Expand(const QString& pattern, const TagList& tags);
 

@@ -15,41 +15,62 @@ namespace MusicPattern {
 
 namespace {
 
-enum class Form { AsStored, Lower, Upper, Sentence, Capitalized, Number, Number2, Total, Total2 };
+enum class Form { AsStored, Lower, Upper, Sentence, Capitalized, Number, Number2, Total, Total2, Year };
+
+// The groups a music file's tags come from, in the order they are looked for: the first the file
+// has is the one all its placeholders read.
+enum TagGroup { Id3, QuickTime, Vorbis, Asf, GroupCount };
+constexpr const char* kGroupNames[GroupCount] = {"ID3", "QuickTime", "Vorbis", "ASF"};
 
 struct Placeholder {
     const char16_t* text;
-    const char* id3Tag;
-    const char* quickTimeTag;
+    // The tag description in each group; alternatives separated by '|', the first present wins.
+    const char* tags[GroupCount];
     Form form;
 };
 
 // In ascending code-unit order of the placeholder text, the order the replacements are made in.
-constexpr std::array<Placeholder, 23> kPlaceholders = {{
-    {u"<0CDNum>", "Part Of Set", "Disk Number", Form::Number2},
-    {u"<0NumCDs>", "Part Of Set", "Disk Number", Form::Total2},
-    {u"<0NumTracks>", "Track", "Track Number", Form::Total2},
-    {u"<0TrackNum>", "Track", "Track Number", Form::Number2},
-    {u"<ALBUM>", "Album", "Album", Form::Upper},
-    {u"<ARTIST>", "Artist", "Artist", Form::Upper},
-    {u"<Album>", "Album", "Album", Form::AsStored},
-    {u"<Album_Capitalized>", "Album", "Album", Form::Capitalized},
-    {u"<Album_sentence_case>", "Album", "Album", Form::Sentence},
-    {u"<Artist>", "Artist", "Artist", Form::AsStored},
-    {u"<Artist_Capitalized>", "Artist", "Artist", Form::Capitalized},
-    {u"<Artist_sentence_case>", "Artist", "Artist", Form::Sentence},
-    {u"<CDNum>", "Part Of Set", "Disk Number", Form::Number},
-    {u"<NumCDs>", "Part Of Set", "Disk Number", Form::Total},
-    {u"<NumTracks>", "Track", "Track Number", Form::Total},
-    {u"<SONG>", "Title", "Title", Form::Upper},
-    {u"<Song>", "Title", "Title", Form::AsStored},
-    {u"<Song_Capitalized>", "Title", "Title", Form::Capitalized},
-    {u"<Song_sentence_case>", "Title", "Title", Form::Sentence},
-    {u"<TrackNum>", "Track", "Track Number", Form::Number},
-    {u"<album>", "Album", "Album", Form::Lower},
-    {u"<artist>", "Artist", "Artist", Form::Lower},
-    {u"<song>", "Title", "Title", Form::Lower},
+constexpr std::array<Placeholder, 28> kPlaceholders = {{
+    {u"<0CDNum>", {"Part Of Set", "Disk Number", "Discnumber", "Part Of Set"}, Form::Number2},
+    {u"<0NumCDs>", {"Part Of Set", "Disk Number", "Discnumber", "Part Of Set"}, Form::Total2},
+    {u"<0NumTracks>", {"Track", "Track Number", "Track Number", "Track Number"}, Form::Total2},
+    {u"<0TrackNum>", {"Track", "Track Number", "Track Number", "Track Number"}, Form::Number2},
+    {u"<ALBUM>", {"Album", "Album", "Album", "Album Title"}, Form::Upper},
+    {u"<ARTIST>", {"Artist", "Artist", "Artist", "Author"}, Form::Upper},
+    {u"<Album>", {"Album", "Album", "Album", "Album Title"}, Form::AsStored},
+    {u"<AlbumArtist>", {"Band", "Album Artist", "Albumartist|Album Artist", "Album Artist"}, Form::AsStored},
+    {u"<Album_Capitalized>", {"Album", "Album", "Album", "Album Title"}, Form::Capitalized},
+    {u"<Album_sentence_case>", {"Album", "Album", "Album", "Album Title"}, Form::Sentence},
+    {u"<Artist>", {"Artist", "Artist", "Artist", "Author"}, Form::AsStored},
+    {u"<Artist_Capitalized>", {"Artist", "Artist", "Artist", "Author"}, Form::Capitalized},
+    {u"<Artist_sentence_case>", {"Artist", "Artist", "Artist", "Author"}, Form::Sentence},
+    {u"<CDNum>", {"Part Of Set", "Disk Number", "Discnumber", "Part Of Set"}, Form::Number},
+    {u"<Composer>", {"Composer", "Composer", "Composer", "Composer"}, Form::AsStored},
+    {u"<DiscNum>", {"Part Of Set", "Disk Number", "Discnumber", "Part Of Set"}, Form::Number},
+    {u"<Genre>", {"Genre", "Genre", "Genre", "Genre"}, Form::AsStored},
+    {u"<NumCDs>", {"Part Of Set", "Disk Number", "Discnumber", "Part Of Set"}, Form::Total},
+    {u"<NumTracks>", {"Track", "Track Number", "Track Number", "Track Number"}, Form::Total},
+    {u"<SONG>", {"Title", "Title", "Title", "Title"}, Form::Upper},
+    {u"<Song>", {"Title", "Title", "Title", "Title"}, Form::AsStored},
+    {u"<Song_Capitalized>", {"Title", "Title", "Title", "Title"}, Form::Capitalized},
+    {u"<Song_sentence_case>", {"Title", "Title", "Title", "Title"}, Form::Sentence},
+    {u"<TrackNum>", {"Track", "Track Number", "Track Number", "Track Number"}, Form::Number},
+    {u"<Year>", {"Year|Recording Time|Date/Time Original", "Content Create Date|Year", "Date|Year", "Year"}, Form::Year},
+    {u"<album>", {"Album", "Album", "Album", "Album Title"}, Form::Lower},
+    {u"<artist>", {"Artist", "Artist", "Artist", "Author"}, Form::Lower},
+    {u"<song>", {"Title", "Title", "Title", "Title"}, Form::Lower},
 }};
+
+// The value of the first of the '|'-separated tags the group has with a value.
+const QByteArray* FindValue(const std::map<QByteArray, QByteArray>& group, const char* tags)
+{
+    for (const QByteArray& tag : QByteArray(tags).split('|')) {
+        const auto found = group.find(tag);
+        if (found != group.end() && !found->second.isEmpty())
+            return &found->second;
+    }
+    return nullptr;
+}
 
 bool IsWordSeparator(QChar c)
 {
@@ -69,6 +90,8 @@ QString Format(const QString& value, Form form)
     case Form::Total: return FormatNumber(value, false);
     case Form::Number2:
     case Form::Total2: return FormatNumber(value, true);
+    // "1978", "1978-10-13", "1978:10:13 12:00:00": the year alone.
+    case Form::Year: return value.trimmed().left(4);
     }
     return value;
 }
@@ -115,32 +138,40 @@ QString FormatNumber(const QString& value, bool twoDigits)
 
 std::optional<QString> Expand(const QString& pattern, const TagList& tags)
 {
-    bool id3 = true;
-    std::map<QByteArray, QByteArray> group = tags.GroupValues("ID3");
-    if (group.empty()) {
-        id3 = false;
-        group = tags.GroupValues("QuickTime");
-    }
+    std::map<QByteArray, QByteArray> group;
+    int kind = 0;
+    for (; kind < GroupCount && group.empty(); ++kind)
+        group = tags.GroupValues(kGroupNames[kind]);
     if (group.empty())
         return std::nullopt;
+    --kind;
 
     QString result = pattern;
     for (const Placeholder& placeholder : kPlaceholders) {
         const QString text = QString::fromUtf16(placeholder.text);
         if (!pattern.contains(text))
             continue;
-        const auto found = group.find(id3 ? placeholder.id3Tag : placeholder.quickTimeTag);
-        if (found == group.end() || found->second.isEmpty())
+        const QByteArray* found = FindValue(group, placeholder.tags[kind]);
+        if (!found)
             return std::nullopt;
-        QString value = QString::fromUtf8(found->second);
+        QString value = NameSafeValue(*found);
         if (placeholder.form == Form::Total || placeholder.form == Form::Total2) {
-            value = ReduceToTotal(value, id3);
+            // ID3 and WMA write "3/12" (here "3-12"), QuickTime "3 of 12"; Vorbis has no total.
+            value = ReduceToTotal(value, kind != QuickTime);
             if (value.isEmpty())
                 return std::nullopt;
         }
         result.replace(text, Format(value, placeholder.form));
     }
     return result;
+}
+
+bool HasMusicTags(const TagList& tags)
+{
+    for (const char* name : kGroupNames)
+        if (!tags.GroupValues(name).empty())
+            return true;
+    return false;
 }
 
 std::optional<QString> ExpandFirst(const QStringList& patterns, const TagList& tags)

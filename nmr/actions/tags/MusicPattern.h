@@ -6,9 +6,10 @@
 
 class TagList;
 
-// The placeholders of the music tag actions ("<Artist>", "<0TrackNum>", ...) and how one pattern
-// is filled in from a file's tags: from the "ID3" group when the file has one, else from
-// "QuickTime".
+// The placeholders of the music tag actions ("<Artist>", "<0TrackNum>", "<Year>", ...) and how one
+// pattern is filled in from a file's tags: from the "ID3" group when the file has one, else from
+// "QuickTime", else from the Vorbis comments (FLAC, Ogg, Opus), else from "ASF" (WMA). Values
+// are made name-safe ('/' becomes '-').
 namespace MusicPattern {
 
 // The pattern with every placeholder replaced, or nothing when the group lacks a value a
@@ -16,6 +17,9 @@ namespace MusicPattern {
 std::optional<QString> Expand(const QString& pattern, const TagList& tags);
 // The first non-empty pattern that expands, in order; nothing when none does.
 std::optional<QString> ExpandFirst(const QStringList& patterns, const TagList& tags);
+
+// Whether the file has any of the groups the placeholders read.
+bool HasMusicTags(const TagList& tags);
 
 // The total of "3/12" (ID3) or "3 of 12" (QuickTime): "12"; empty when there is none.
 QString ReduceToTotal(const QString& value, bool id3);

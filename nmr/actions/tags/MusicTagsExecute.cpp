@@ -1,5 +1,6 @@
 #include "actions/tags/MusicTagsExecute.h"
 
+#include "actions/framework/ValueColumn.h"
 #include "actions/tags/MusicPattern.h"
 
 CMusicTagsExecute::CMusicTagsExecute(const ExecuteOptions& options, const QStringList& patterns)
@@ -10,8 +11,17 @@ CMusicTagsExecute::CMusicTagsExecute(const ExecuteOptions& options, const QStrin
 std::unique_ptr<CFileDescriptor> CMusicTagsExecute::Transform(const CFileDescriptor& source)
 {
     auto result = std::make_unique<CFileDescriptor>(source, renameKind);
-    if (const TagList* tags = TagsOf(source))
-        if (const std::optional<QString> expanded = MusicPattern::ExpandFirst(patterns, *tags))
-            result->SetPart(Combine(result->part, *expanded));
+    const ExifToolBridge::Answer answer = TagsOf(source);
+    if (!answer.tags) {
+        ShowNamedFrom(*result, ExifToolBridge::GapText(answer.gap));
+        return result;
+    }
+    if (const std::optional<QString> expanded = MusicPattern::ExpandFirst(patterns, *answer.tags)) {
+        result->SetPart(Combine(result->part, *expanded));
+        ShowNamedFrom(*result, *expanded);
+    } else {
+        ShowNamedFrom(*result, MusicPattern::HasMusicTags(*answer.tags) ? QStringLiteral("no pattern's tags all present")
+                                                                        : QStringLiteral("no ID3 or QuickTime tags"));
+    }
     return result;
 }

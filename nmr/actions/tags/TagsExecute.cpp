@@ -14,7 +14,7 @@ void CTagsExecute::Prepare(const DescriptorList& list)
     PrefetchMetadata(list);
 }
 
-const TagList* CTagsExecute::TagsOf(const CFileDescriptor& item)
+ExifToolBridge::Answer CTagsExecute::TagsOf(const CFileDescriptor& item)
 {
-    return ExifToolBridge::Instance().QueryFile(item.fullPath);
+    return ExifToolBridge::Instance().LookupFile(item.fullPath);
 }

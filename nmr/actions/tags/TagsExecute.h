@@ -2,8 +2,7 @@
 
 #include "actions/framework/ExecuteOptions.h"
 #include "engine/Execute.h"
-
-class TagList;
+#include "metadata/ExifToolBridge.h"
 
 // Base of the tag algorithms: each item's tags come from the metadata bridge, and a run asks for
 // the tags of all its items in a few batch requests before any name is computed.
@@ -14,8 +13,8 @@ public:
     void Prepare(const DescriptorList& list) override;
 
 protected:
-    // Null when the item has no metadata (unsupported type, exiftool not running).
-    static const TagList* TagsOf(const CFileDescriptor& item);
+    // The item's tags, or why it has none (a type not read, a folder, exiftool missing).
+    static ExifToolBridge::Answer TagsOf(const CFileDescriptor& item);
     // The new part from the expanded pattern.
     virtual QString Combine(const QString& part, const QString& expanded) const = 0;
 };
