@@ -2,16 +2,18 @@
 // and drives it as a file manager does, for the context-menu command and for a drop on a droplet;
 // makes launchers that take drops for a droplet.
 #include "DropletLauncher.h"
+#include "ScriptSelection.h"
+#include "ShellUsageText.h"
 #include "com/NameCodec.h"
-#include "com/ShellSide.h"
+#include "handoff/HandOff.h"
 #include "platform/FileNames.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QString>
 #include <cstdio>
 #include <cstring>
-#include <dlfcn.h>
 #include <memory>
 #include <spawn.h>
 #include <string>
@@ -24,12 +26,6 @@ namespace {
 
 constexpr int Failed = 1;
 constexpr int BadUsage = 2;
-
-const char* const kUsage =
-    "Usage:\n"
-    "  nmr-shell menu PATH...            the context-menu command \"Nomora...\" on the items\n"
-    "  nmr-shell drop DROPLET [PATH...]  drop the items on a droplet (none: edit the droplet)\n"
-    "  nmr-shell launcher DROPLET        make a launcher beside the droplet that takes drops\n";
 
 std::string OwnFolder()
 {
@@ -56,90 +52,6 @@ int Fail(const std::string& message, int status = Failed)
     return status;
 }
 
-// The extension, loaded for one request and unloaded when every object is released.
-class Extension {
-public:
-    ~Extension()
-    {
-        if (handle && canUnloadNow() == S_OK)
-            dlclose(handle);
-    }
-
-    bool Load(std::string& error)
-    {
-        const std::string path = OwnFolder() + "libNmrExt.so";
-        handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (handle) {
-            getClassObject = reinterpret_cast<DllGetClassObjectFunction>(dlsym(handle, "DllGetClassObject"));
-            canUnloadNow = reinterpret_cast<DllCanUnloadNowFunction>(dlsym(handle, "DllCanUnloadNow"));
-        }
-        if (!handle || !getClassObject || !canUnloadNow) {
-            const char* reason = dlerror();
-            error = "cannot load " + path + ": " + (reason ? reason : "exports missing");
-            return false;
-        }
-        return true;
-    }
-
-    template <class Interface>
-    Interface* Create(REFIID iid)
-    {
-        IClassFactory* factory = nullptr;
-        if (FAILED(getClassObject(CLSID_NmrShellExt, IID_IClassFactory, reinterpret_cast<void**>(&factory))))
-            return nullptr;
-        void* object = nullptr;
-        const HRESULT result = factory->CreateInstance(nullptr, iid, &object);
-        factory->Release();
-        return SUCCEEDED(result) ? static_cast<Interface*>(object) : nullptr;
-    }
-
-    // Every object released: the library reports that it may go.
-    bool AllReleased() const { return canUnloadNow() == S_OK; }
-
-private:
-    void* handle = nullptr;
-    DllGetClassObjectFunction getClassObject = nullptr;
-    DllCanUnloadNowFunction canUnloadNow = nullptr;
-};
-
-template <class Interface>
-Interface* Query(IUnknown* object, REFIID iid)
-{
-    void* result = nullptr;
-    return SUCCEEDED(object->QueryInterface(iid, &result)) ? static_cast<Interface*>(result) : nullptr;
-}
-
-int Menu(Extension& extension, std::vector<std::u16string> paths)
-{
-    IShellExtInit* init = extension.Create<IShellExtInit>(IID_IShellExtInit);
-    if (!init)
-        return Fail("the extension made no object");
-    IDataObject* selection = FileListDataObject::Create(std::move(paths));
-    init->Initialize(nullptr, selection, nullptr);
-    selection->Release();
-    IContextMenu* menu = Query<IContextMenu>(init, IID_IContextMenu);
-    init->Release();
-    if (!menu)
-        return Fail("the extension has no context menu");
-
-    constexpr UINT firstId = 1;
-    MenuItems items;
-    const HRESULT added = menu->QueryContextMenu(&items, 0, firstId, 0x7FFF, CMF_NORMAL);
-    int status = 0;
-    if (added <= 0) {
-        status = Fail("the extension added no command");
-    } else {
-        CMINVOKECOMMANDINFO info{};
-        info.cbSize = sizeof info;
-        info.lpVerb = MAKEINTRESOURCEA(0); // the offset of its first (and only) command
-        info.nShow = 1;
-        if (FAILED(menu->InvokeCommand(&info)))
-            status = Fail("the command failed");
-    }
-    menu->Release();
-    return status;
-}
-
 // No files: the droplet opens for editing, as a double click on it does.
 int EditDroplet(const std::u16string& droplet)
 {
@@ -151,36 +63,24 @@ int EditDroplet(const std::u16string& droplet)
     return error == 0 ? 0 : Fail("cannot start " + host + ": " + std::strerror(error));
 }
 
-int Drop(Extension& extension, const std::u16string& droplet, std::vector<std::u16string> paths)
+// A file manager has a screen: the messages then come as message boxes. Qt sees only the
+// program name, so that no selected file named like a Qt option (-style) is taken.
+std::unique_ptr<QApplication> ApplicationIfScreen(char** argv)
 {
-    IPersistFile* persist = extension.Create<IPersistFile>(IID_IPersistFile);
-    if (!persist)
-        return Fail("the extension made no object");
-    if (FAILED(persist->Load(droplet.c_str(), 0))) { // the extension said why
-        persist->Release();
-        return Failed;
-    }
-    IDropTarget* target = Query<IDropTarget>(persist, IID_IDropTarget);
-    persist->Release();
-    if (!target)
-        return Fail("the extension takes no drops");
+    static int qtArgc = 1; // Qt keeps a reference to it
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return nullptr;
+    return std::make_unique<QApplication>(qtArgc, argv);
+}
 
-    IDataObject* data = FileListDataObject::Create(std::move(paths));
-    DWORD effect = DROPEFFECT_COPY;
-    const POINTL point{0, 0};
-    target->DragEnter(data, 0, point, &effect);
-    int status = 0;
-    if (effect == DROPEFFECT_NONE) {
-        target->DragLeave();
-        status = -1;
-    } else {
-        target->DragOver(0, point, &effect);
-        if (FAILED(target->Drop(data, 0, point, &effect)))
-            status = Fail("the droplet took none of the files");
+// A message the user must see: a message box where there is a screen, else standard error.
+int Tell(const std::string& message, int status = Failed)
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), QString::fromUtf8(message.c_str()), QMessageBox::Ok);
+        box.exec();
     }
-    data->Release();
-    target->Release();
-    return status;
+    return Fail(message, status);
 }
 
 } // namespace
@@ -190,42 +90,56 @@ int main(int argc, char** argv)
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "launcher") {
         if (argc != 3)
-            return Fail(std::string("launcher takes one droplet\n\n") + kUsage, BadUsage);
+            return Fail(std::string("launcher takes one droplet\n\n") + kShellUsage, BadUsage);
         QString launcher, error;
         if (!WriteDropletLauncher(Platform::DecodeName(argv[2]), Platform::DecodeName((OwnFolder() + "nmr-shell").c_str()), launcher, error))
             return Fail(error.toStdString());
         std::printf("%s\n", Platform::EncodeName(launcher).constData());
         return 0;
     }
-    if ((command != "menu" && command != "drop") || argc < 3)
-        return Fail(kUsage, BadUsage);
+    if (command == "message" && argc == 3) {
+        const auto application = ApplicationIfScreen(argv);
+        return Tell(argv[2]);
+    }
+    const bool script = command == "script";
+    if ((command != "menu" && command != "drop" && !script) || argc < 3 || (script && argc < 4))
+        return Fail(kShellUsage, BadUsage);
+
+    const auto application = ApplicationIfScreen(argv);
 
     const int first = command == "menu" ? 2 : 3;
     const bool anyPaths = argc > first;
     std::vector<std::u16string> paths;
-    for (int i = first; i < argc; ++i)
-        paths.push_back(FullPath(argv[i]));
+    if (script) {
+        const std::string variable = argv[2];
+        const std::string suffix = "_SCRIPT_SELECTED_FILE_PATHS";
+        if (variable.size() <= suffix.size() || variable.compare(variable.size() - suffix.size(), suffix.size(), suffix) != 0)
+            return Fail("script takes the name of a ..._SCRIPT_SELECTED_FILE_PATHS variable\n\n" + std::string(kShellUsage), BadUsage);
+        const auto selection = ScriptSelection(std::getenv(variable.c_str()), static_cast<std::size_t>(argc - first));
+        if (!selection)
+            return Tell(kScriptSelectionRefused);
+        paths = ExtensionPaths(*selection);
+    } else {
+        for (int i = first; i < argc; ++i)
+            paths.push_back(FullPath(argv[i]));
+    }
 
-    // A file manager has a screen: the extension's messages then come as message boxes. Qt sees
-    // only the program name, so that no selected file named like a Qt option (-style) is taken.
-    int qtArgc = 1;
-    std::unique_ptr<QApplication> application;
-    if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        application = std::make_unique<QApplication>(qtArgc, argv);
-
-    int status = 0;
-    Extension extension;
-    std::string error;
-    if (!extension.Load(error))
-        return Fail(error, BadUsage);
+    // A launcher whose droplet was moved away: said so, and no window opens on other settings.
     const std::u16string droplet = command == "drop" ? FullPath(argv[2]) : std::u16string();
-    if (command == "menu")
-        status = Menu(extension, std::move(paths));
-    else
-        status = Drop(extension, droplet, std::move(paths));
+    if (command == "drop" && DropletGone(EncodeFileName(droplet)))
+        return Tell(DropletGoneMessage(EncodeFileName(droplet)));
+
+    LoadedNmrExt extension;
+    std::string error;
+    if (!extension.Load(OwnFolder() + "libNmrExt.so", error))
+        return Tell(error, BadUsage);
+    const HandOffResult result = command == "drop" ? HandOffDrop(extension, droplet, std::move(paths), error)
+                                                   : HandOffSelection(extension, std::move(paths), error);
     if (!extension.AllReleased())
         return Fail("libNmrExt.so still has live objects after every release");
-    if (status == -1) // nothing dropped
+    if (result == HandOffResult::NothingTaken)
         return anyPaths ? Fail("nothing to drop") : EditDroplet(droplet);
-    return status;
+    if (result == HandOffResult::Failed)
+        return error.empty() ? Failed : Fail(error); // an empty reason: the extension said why
+    return 0;
 }

@@ -1,7 +1,11 @@
 # Debian packages Nomora builds and runs with; sourced by test.sh and run.sh.
 NMR_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libboost-regex-dev libsqlite3-dev
               libimage-exiftool-perl libgtest-dev libgmock-dev fonts-dejavu-core
-              desktop-file-utils shared-mime-info libglib2.0-bin xdg-utils libfile-mimeinfo-perl)
+              desktop-file-utils shared-mime-info libglib2.0-bin xdg-utils libfile-mimeinfo-perl
+              pkg-config libglib2.0-dev)
+# The file managers' modules and the Debian packages (cmake --build build --target package) need
+# these as well; the rest of the build and the tests do without them.
+NMR_PACKAGING_PACKAGES=(libnautilus-extension-dev libthunarx-3-dev libnemo-extension-dev libcaja-extension-dev dpkg-dev)
 
 ensure_dependencies() {
     local missing=()

@@ -2,6 +2,7 @@
 
 #include "engine/Execute.h"
 #include "settings/Droplet.h"
+#include "settings/RecentDroplets.h"
 #include "ui/DropletDlg.h"
 #include "ui/DropletLauncherOffer.h"
 #include "ui/ItemList.h"
@@ -47,6 +48,10 @@ void SaveCommands::CreateDroplet()
     lastSavePath = path;
     prepare(true); // stores the window state with the droplet
     MessageBoxErrorReporter errors(&window);
-    if (WriteDroplet(root, path, errors) && newDroplet)
+    if (!WriteDroplet(root, path, errors))
+        return;
+    // Only a convenience for the file managers' menus: the droplet is saved whether or not it is noted.
+    RememberDroplet(path);
+    if (newDroplet)
         OfferDropletLauncher(&window, path);
 }

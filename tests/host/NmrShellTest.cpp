@@ -286,3 +286,71 @@ TEST(NmrShell, LauncherTakesDropsForTheDropletThroughTheDesktop)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
 }
+
+TEST(NmrShell, ScriptsMenuTakesTheSelectionFromTheFileManagersVariable)
+{
+    // Fault: Caja and Nautilus expand % codes inside the names on a script's command line, so
+    // "Budget%20Q1.pdf" arrived as "Budget0Q1.pdf", another file.
+    TempTree tree; // outlives the programs the run starts on it
+    tree.AddFile(QStringLiteral("100% %F.txt"));
+    tree.AddFile(QStringLiteral("Budget%20Q1.pdf"));
+    tree.AddFile(QStringLiteral("Budget0Q1.pdf"));
+    tree.AddFile(QStringLiteral("two\nlines"));
+    const QString percent = tree.Path("100% %F.txt"), budget = tree.Path("Budget%20Q1.pdf");
+    const struct {
+        const char* label;
+        const char* variable;
+        QString selected; // the variable's value; null: not set
+        QStringList arguments;
+        QStringList handedOn; // empty: refused
+    } rows[] = {
+        {"names with % codes arrive as themselves", "CAJA_SCRIPT_SELECTED_FILE_PATHS", percent + "\n" + budget + "\n",
+         {tree.Path("100.txt"), tree.Path("Budget0Q1.pdf")}, {percent, budget}},
+        {"the last line without its line feed", "NAUTILUS_SCRIPT_SELECTED_FILE_PATHS", budget, {tree.Path("Budget0Q1.pdf")}, {budget}},
+        {"a name with a line break: more lines than arguments", "NAUTILUS_SCRIPT_SELECTED_FILE_PATHS",
+         budget + "\n" + tree.Path("two\nlines") + "\n", {budget, tree.Path("two\nlines")}, {}},
+        {"fewer lines than arguments", "CAJA_SCRIPT_SELECTED_FILE_PATHS", budget + "\n", {budget, percent}, {}},
+        {"files that are not local: the variable is empty", "NAUTILUS_SCRIPT_SELECTED_FILE_PATHS", "", {"sftp-file"}, {}},
+        {"no variable at all", "NAUTILUS_SCRIPT_SELECTED_FILE_PATHS", QString(), {budget}, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        ShellRun run;
+        run.environment.insert(QStringLiteral("NMR_HOST_PRINT_CALL"), QStringLiteral("1"));
+        run.environment.remove(QStringLiteral("CAJA_SCRIPT_SELECTED_FILE_PATHS"));
+        run.environment.remove(QStringLiteral("NAUTILUS_SCRIPT_SELECTED_FILE_PATHS"));
+        if (!row.selected.isNull())
+            run.environment.insert(QString::fromLatin1(row.variable), row.selected);
+        const ShellOutcome outcome = run.Shell(QStringList{"script", row.variable} + row.arguments, tree.Root());
+        if (row.handedOn.isEmpty()) {
+            EXPECT_EQ(outcome.status, 1);
+            EXPECT_TRUE(outcome.err.contains("The file manager did not pass the selected names intact")) << outcome.err.toStdString();
+            EXPECT_TRUE(QDir(run.TempFolder()).isEmpty()); // no list file, no Nmr
+            continue;
+        }
+        EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
+        const qsizetype lines = row.handedOn.size() + 1;
+        EXPECT_EQ(run.OutputWhen([&](const QString& text) { return text.count('\n') >= lines; }),
+                  "HandleRename\n" + row.handedOn.join('\n') + "\n");
+    }
+}
+
+TEST(NmrShell, ALauncherWhoseDropletIsGoneSaysSoAndOpensNoWindow)
+{
+    // Fault: the launcher of a moved droplet said only "No such file or directory", then a droplet
+    // window opened on the window's own settings, ready to rename.
+    TempTree tree; // outlives the programs the run starts on it
+    ShellRun run;
+    tree.AddFile(QStringLiteral("a.txt"));
+    run.environment.insert(QStringLiteral("NMR_HOST_PRINT_CALL"), QStringLiteral("1"));
+    const QString droplet = tree.Path(QStringLiteral("moved away.dpt"));
+    for (const QStringList& files : {QStringList{tree.Path("a.txt")}, QStringList{}}) {
+        const ShellOutcome outcome = run.Shell(QStringList{"drop", droplet} + files);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.err, "nmr-shell: The droplet " + droplet +
+                                   " no longer exists. Move it back or make a new launcher with nmr-shell launcher.\n");
+        EXPECT_TRUE(QDir(run.TempFolder()).isEmpty());
+    }
+    EXPECT_EQ(run.OutputWhen([](const QString&) { return true; }), QString()); // Nmr was never started
+    EXPECT_EQ(tree.Names(), QStringList{"a.txt"});
+}
