@@ -1,8 +1,10 @@
 // The list of paths the file manager's extension hands to the host program: any bytes. Every path
-// read is non-empty and holds neither a line feed nor a NUL, which no path can hold.
+// read is non-empty, holds no NUL, which no path can hold, and no U+DC0A: a line feed inside a
+// name travels as that character and is read back as itself.
 
 #include "FuzzCheck.h"
 #include "HostCommandLine.h"
+#include "com/ListFileName.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -15,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     for (const QString& path : paths) {
         FUZZ_CHECK(!path.isEmpty());
-        FUZZ_CHECK(!path.contains(QLatin1Char('\n')));
+        FUZZ_CHECK(!path.contains(QChar(kLineFeedInPath)));
         FUZZ_CHECK(!path.contains(QChar(0)));
     }
     return 0;
