@@ -48,14 +48,6 @@ HRESULT RunShellCommand(IDataObject* dataObject, const ShellCommand& command)
     const std::vector<std::u16string_view> paths = ReadDropFiles(guard.medium.hGlobal);
     if (paths.empty())
         return nothingToDo;
-    // Each path ends with a line feed in the list: one holding a line feed would come out as two.
-    for (std::u16string_view path : paths) {
-        if (path.find(u'\n') != std::u16string_view::npos) {
-            ReportError(command.owner, u"Unable to pass on the selection: a name holds a line break (%s)", path);
-            return S_OK;
-        }
-    }
-
     ListFile list;
     if (!list.Create()) {
         ReportError(command.owner, u"Unable to create temporary file");

@@ -236,14 +236,18 @@ TEST_F(ShellExtension, EveryPathIsWrittenWholeAndPassedWithoutAShell)
     EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath("pwned")));
 }
 
-TEST_F(ShellExtension, APathHoldingALineFeedRefusesTheWholeSelection)
+TEST_F(ShellExtension, APathHoldingALineFeedTravelsWhole)
 {
     ModalAnswerer boxes;
-    EXPECT_EQ(ChooseCommand(extension, {"/x/a.txt", "/x/two\nlines.txt"}), S_OK);
-    EXPECT_EQ(extension.ReapStartedHosts(), 0);
-    EXPECT_TRUE(QDir(temp.path()).isEmpty()); // no list file either
-    EXPECT_EQ(boxes.Captions(), QStringList{"Error"});
-    EXPECT_EQ(boxes.Texts(), QStringList{"Unable to pass on the selection: a name holds a line break (/x/two\nlines.txt)"});
+    const QStringList paths{"/x/a.txt", "/x/two\nlines.txt"};
+    ChooseCommand(extension, paths);
+    ASSERT_EQ(extension.ReapStartedHosts(), 1);
+    EXPECT_TRUE(boxes.Captions().isEmpty());
+    const QStringList arguments = extension.StandInArguments();
+    ASSERT_EQ(arguments.size(), 1);
+    // The line feed inside the name is U+DC0A in the list (0A DC), the one after each path 0A 00.
+    EXPECT_EQ(ReadAll(arguments[0]), QByteArray("\xFF\xFE/\0x\0/\0a\0.\0t\0x\0t\0\n\0/\0x\0/\0t\0w\0o\0\n\xDC"
+                                                "l\0i\0n\0e\0s\0.\0t\0x\0t\0\n\0", 54));
 }
 
 TEST_F(ShellExtension, AVerbGivenAsAStringIsRefused)
