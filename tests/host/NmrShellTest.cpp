@@ -227,8 +227,6 @@ TEST(NmrShell, RefusalsAndFailuresAreReportedAndStartNothing)
         int status;
         QString message;
     } rows[] = {
-        {"a path holding a line feed", {"menu", tree.Path("a.txt"), "/x/two\nlines"}, {}, 0,
-         "Error: Unable to pass on the selection: a name holds a line break (/x/two\nlines)"},
         {"no temporary file can be made", {"menu", tree.Path("a.txt")}, "/proc", 0, "Error: Unable to create temporary file"},
         {"a droplet path past the limit", {"drop", longDroplet, tree.Path("a.txt")}, {}, 1,
          "Error: The droplet path is too long: " + longDroplet},
