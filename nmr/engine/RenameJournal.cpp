@@ -2,6 +2,7 @@
 
 #include "platform/ErrorText.h"
 #include "platform/FileNames.h"
+#include "platform/StateFolder.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -168,10 +169,7 @@ void RemoveAbandonedParts(const QString& folder)
 
 QString CRenameJournal::DefaultFolder()
 {
-    QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    if (state.isEmpty() || !QDir::isAbsolutePath(state))
-        state = QDir::homePath() + QStringLiteral("/.local/state");
-    return state + QStringLiteral("/nomora");
+    return Platform::StateFolder();
 }
 
 CRenameJournal::CRenameJournal(QString journalFolder) : folder(std::move(journalFolder)) {}

@@ -32,12 +32,12 @@ bool BackslashReadsAsEscape(const QString& text, qsizetype i)
     return next == u'x' && i + 3 < text.size() && IsHexDigit(text[i + 2]) && IsHexDigit(text[i + 3]);
 }
 
-QString Hex(char16_t value)
+} // namespace
+
+QString HexEscape(char16_t value)
 {
     return QLatin1String("\\x") + QString::number(value, 16).toUpper().rightJustified(2, QLatin1Char('0'));
 }
-
-} // namespace
 
 QString TerminalText(const QString& text)
 {
@@ -62,7 +62,7 @@ QString TerminalText(const QString& text)
         case u'\n': shown += QLatin1String("\\n"); break;
         case u'\t': shown += QLatin1String("\\t"); break;
         case u'\r': shown += QLatin1String("\\r"); break;
-        default: shown += Hex(IsEscapedByte(unit) ? unit - 0xDC00 : unit);
+        default: shown += HexEscape(IsEscapedByte(unit) ? unit - 0xDC00 : unit);
         }
     }
     return shown;

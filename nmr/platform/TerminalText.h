@@ -14,4 +14,7 @@ namespace Platform {
 // stays as it is, so the common name prints unchanged and every printed name reads back one way.
 QString TerminalText(const QString& text);
 
+// One escaped value as these texts show it: \x and two upper-case hex digits.
+QString HexEscape(char16_t value);
+
 } // namespace Platform

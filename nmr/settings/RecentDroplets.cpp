@@ -1,6 +1,7 @@
 #include "settings/RecentDroplets.h"
 
 #include "platform/FileNames.h"
+#include "platform/StateFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,10 +10,7 @@
 
 QString RecentDropletsFile()
 {
-    QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    if (state.isEmpty() || !QDir::isAbsolutePath(state))
-        state = QDir::homePath() + QStringLiteral("/.local/state");
-    return state + QStringLiteral("/nomora/recent-droplets");
+    return Platform::StateFolder() + QStringLiteral("/recent-droplets");
 }
 
 QList<QByteArray> ReadRecentDroplets(const QString& recordFile)

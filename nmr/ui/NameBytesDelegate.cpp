@@ -1,6 +1,7 @@
 #include "ui/NameBytesDelegate.h"
 
 #include "platform/FileNames.h"
+#include "platform/TerminalText.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -9,7 +10,7 @@ namespace {
 
 QString ByteText(QChar unit)
 {
-    return QStringLiteral("\\x") + QString::number(unit.unicode() - 0xDC00, 16).toUpper();
+    return Platform::HexEscape(unit.unicode() - 0xDC00);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "NmrProcess.h"
 #include "com/NameCodec.h"
+#include "support/RunProgram.h"
 #include "support/ShellListFile.h"
 #include "support/TempTree.h"
 
@@ -10,12 +11,8 @@
 #include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -30,40 +27,18 @@ struct ByteOutcome {
 ByteOutcome RunBytes(const NmrProcess& nmr, const QList<QByteArray>& args, const QByteArray& workingDir = {})
 {
     QTemporaryDir outputs;
-    const QByteArray outPath = QFile::encodeName(outputs.filePath(QStringLiteral("out")));
-    const QByteArray errPath = QFile::encodeName(outputs.filePath(QStringLiteral("err")));
-    std::vector<QByteArray> argumentBytes{QByteArray(NMR_HOST_BINARY)};
-    argumentBytes.insert(argumentBytes.end(), args.begin(), args.end());
-    std::vector<QByteArray> environmentBytes;
+    ProgramCall call;
+    call.arguments = {QByteArray(NMR_HOST_BINARY)};
+    call.arguments.insert(call.arguments.end(), args.begin(), args.end());
     for (const QString& variable : nmr.environment.toStringList())
-        environmentBytes.push_back(variable.toUtf8());
-    auto pointers = [](std::vector<QByteArray>& strings) {
-        std::vector<char*> list;
-        for (QByteArray& string : strings)
-            list.push_back(string.data());
-        list.push_back(nullptr);
-        return list;
-    };
-    std::vector<char*> argv = pointers(argumentBytes);
-    std::vector<char*> envp = pointers(environmentBytes);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (!workingDir.isEmpty())
-        posix_spawn_file_actions_addchdir_np(&actions, workingDir.constData());
+        call.environment.push_back(variable.toUtf8());
+    call.workingFolder = workingDir;
+    call.inFile = "/dev/null"; // no terminal: confirmations are accepted
+    call.outFile = QFile::encodeName(outputs.filePath(QStringLiteral("out")));
+    call.errFile = QFile::encodeName(outputs.filePath(QStringLiteral("err")));
     ByteOutcome outcome;
-    pid_t child = 0;
-    const int started = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (started != 0)
-        return outcome;
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    QFile out(QString::fromUtf8(outPath)), err(QString::fromUtf8(errPath));
+    outcome.status = RunProgram(call);
+    QFile out(outputs.filePath(QStringLiteral("out"))), err(outputs.filePath(QStringLiteral("err")));
     out.open(QIODevice::ReadOnly);
     err.open(QIODevice::ReadOnly);
     outcome.out = out.readAll();
