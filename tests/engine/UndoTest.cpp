@@ -3,6 +3,7 @@
 
 #include "engine/RenameJournal.h"
 #include "engine/UndoRun.h"
+#include "platform/FileNames.h"
 #include "support/TemporaryConfigHome.h"
 #include "support/TempTree.h"
 #include "support/TreePaths.h"
@@ -11,8 +12,12 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,6 +27,37 @@ QStringList TreeWithContents(const TempTree& tree)
     QStringList entries;
     for (const QString& entry : tree.Tree())
         entries << (entry.endsWith(u'/') ? entry : entry + u'=' + QString::fromUtf8(tree.Read(entry)));
+    return entries;
+}
+
+// The files of one folder by their names as the disk has them (bytes that are not UTF-8 kept),
+// each with its content.
+void AddByteFile(const QString& folder, const QString& name, const QByteArray& content)
+{
+    const int fd = open(Platform::EncodeName(folder + u'/' + name).constData(), O_CREAT | O_EXCL | O_WRONLY, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(write(fd, content.constData(), static_cast<std::size_t>(content.size())), content.size());
+    close(fd);
+}
+
+QStringList FilesWithContents(const QString& folder)
+{
+    QStringList entries;
+    const QByteArray path = Platform::EncodeName(folder);
+    DIR* dir = opendir(path.constData());
+    while (const dirent* entry = dir ? readdir(dir) : nullptr) {
+        if (entry->d_name[0] == '.')
+            continue;
+        QByteArray content(256, '\0');
+        const int fd = open((path + '/' + entry->d_name).constData(), O_RDONLY);
+        content.resize(fd >= 0 ? std::max<ssize_t>(0, read(fd, content.data(), 256)) : 0);
+        if (fd >= 0)
+            close(fd);
+        entries << Platform::DecodeName(entry->d_name) + u'=' + QString::fromUtf8(content);
+    }
+    if (dir)
+        closedir(dir);
+    entries.sort();
     return entries;
 }
 
@@ -365,27 +401,37 @@ TEST(Undo, MovesThatNeverHappenedAreNeverMade)
          {{ChoiceRename, QString()}, {ChoiceSkipAll, QString()}},
          1},
     };
-    for (const Row& row : rows) {
-        TemporaryStateHome state;
-        TempTree tree;
-        for (const char* name : {"a", "b", "c", "d", "e", "f", "n1", "n2", "n3", "n4", "n5", "n6"})
-            tree.AddFile(name, QByteArray("I am ") + name);
-        const QStringList before = TreeWithContents(tree);
-        ScriptedInteraction answers;
-        for (const RenameAnswer& answer : row.answers)
-            answers.Script(answer);
-        Rename(Paths(tree, row.items), MapName(row.renames), row.options, &answers);
-        const QStringList renamed = TreeWithContents(tree);
-        ASSERT_NE(renamed, before) << row.label;
+    // Every row once with plain names and once with a byte that is not UTF-8 in each name.
+    for (const QString& suffix : {QString(), QString(QChar(0xDCE9))}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(suffix.isEmpty() ? "plain names" : "names that are not UTF-8");
+            TemporaryStateHome state;
+            TempTree tree;
+            for (const char* name : {"a", "b", "c", "d", "e", "f", "n1", "n2", "n3", "n4", "n5", "n6"})
+                AddByteFile(tree.Root(), QLatin1String(name) + suffix, QByteArray("I am ") + name);
+            const QStringList before = FilesWithContents(tree.Root());
+            ScriptedInteraction answers;
+            for (const RenameAnswer& answer : row.answers)
+                answers.Script(answer);
+            QStringList items;
+            for (const QString& item : row.items)
+                items << item + suffix;
+            QHash<QString, QString> renames;
+            for (auto it = row.renames.cbegin(); it != row.renames.cend(); ++it)
+                renames.insert(it.key() + suffix, it.value() + suffix);
+            Rename(Paths(tree, items), MapName(renames), row.options, &answers);
+            const QStringList renamed = FilesWithContents(tree.Root());
+            ASSERT_NE(renamed, before) << row.label;
 
-        const UndoReport report = UndoRun();
-        EXPECT_EQ(report.refusal, QString()) << row.label;
-        EXPECT_TRUE(report.left.empty()) << row.label;
-        EXPECT_EQ(report.restored, row.moved) << row.label;
-        EXPECT_EQ(TreeWithContents(tree), before) << row.label;
-        // The undo of the undo makes the moves the run made, and no other.
-        EXPECT_EQ(UndoRun().restored, row.moved) << row.label;
-        EXPECT_EQ(TreeWithContents(tree), renamed) << row.label;
+            const UndoReport report = UndoRun();
+            EXPECT_EQ(report.refusal, QString()) << row.label;
+            EXPECT_TRUE(report.left.empty()) << row.label;
+            EXPECT_EQ(report.restored, row.moved) << row.label;
+            EXPECT_EQ(FilesWithContents(tree.Root()), before) << row.label;
+            // The undo of the undo makes the moves the run made, and no other.
+            EXPECT_EQ(UndoRun().restored, row.moved) << row.label;
+            EXPECT_EQ(FilesWithContents(tree.Root()), renamed) << row.label;
+        }
     }
 }
 
