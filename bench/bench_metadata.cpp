@@ -4,8 +4,8 @@
 // medians); then the first preview of "Add Tags to beginning" on 1,000 other files.
 // Usage: bench_metadata [files [children]]
 #include "BenchTiming.h"
-#include "actions/framework/Catalogue.h"
-#include "actions/framework/RenameDlg.h"
+#include "panels/framework/Catalogue.h"
+#include "panels/framework/RenameDlg.h"
 #include "engine/Execute.h"
 #include "engine/SortOrders.h"
 #include "metadata/ExifToolBridge.h"

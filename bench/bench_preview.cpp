@@ -4,12 +4,12 @@
 //
 // bench_preview [count...]   (default: 10000 100000)
 #include "BenchTiming.h"
-#include "actions/framework/RenameDlg.h"
+#include "panels/framework/RenameDlg.h"
 #include "engine/Execute.h"
 #include "support/ScriptedInteraction.h"
-#include "ui/FileListModel.h"
-#include "ui/ListDlg.h"
-#include "ui/MainDlg.h"
+#include "ui/list/FileListModel.h"
+#include "ui/list/ListDlg.h"
+#include "ui/window/MainDlg.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,6 +1,8 @@
 // The two moments users judge a renamer by, each figure beside its reference measured in the same
 // run, as the median of several rounds on fresh files:
+//   - Nmr --help, the start of a command-line run alone
 //   - Nmr --action "Add text to beginning" --yes on N empty files, against Perl's rename 's/^/x_/'
+//     and against the C loop below as a program of its own (process start included in both)
 //   - the engine's Execute (collect to last move) on one folder, against a plain C loop of readdir
 //     and renameat2(RENAME_NOREPLACE) over the same kind of folder (reference_rename.c)
 //   - the window (offscreen): keystroke to updated list, and start to first preview shown
@@ -8,15 +10,15 @@
 //
 // bench_speed [--rounds N] [--files N] [--window-items N,N...] [--no-window] [--no-cli]
 #include "BenchTiming.h"
-#include "actions/framework/RenameDlg.h"
+#include "panels/framework/RenameDlg.h"
 #include "actions/text/AddAtBeginningExecute.h"
 #include "engine/Execute.h"
 #include "platform/LargePageHeap.h"
 #include "reference_rename.h"
 #include "support/ScriptedInteraction.h"
-#include "ui/FileListModel.h"
-#include "ui/ListDlg.h"
-#include "ui/MainDlg.h"
+#include "ui/list/FileListModel.h"
+#include "ui/list/ListDlg.h"
+#include "ui/window/MainDlg.h"
 
 #include <QApplication>
 #include <QDir>
@@ -121,10 +123,28 @@ struct Pair {
     bool ok = true;
 };
 
-Pair CommandLineRounds(const QString& root, int files, int rounds)
+std::vector<double> HelpRounds(const QString& root, int rounds)
 {
-    Pair result;
+    std::vector<double> times;
+    const std::vector<std::string> help = {NMR_HOST_BINARY, "--help"};
+    TimeProcess(help, root); // the first run meets cold caches
+    for (int round = 0; round < rounds * 4; ++round)
+        times.push_back(TimeProcess(help, root));
+    return times;
+}
+
+// Nmr against Perl's rename (first) and against the C loop run as a program (second).
+std::pair<Pair, Pair> CommandLineRounds(const QString& root, int files, int rounds)
+{
+    Pair result, loopResult;
     for (int round = 0; round < rounds; ++round) {
+        const QString loopFolder = root + QStringLiteral("/cli-loop-%1").arg(round);
+        Fill(loopFolder, files);
+        const double loopMs = TimeProcess({NMR_REFERENCE_RENAME, QFile::encodeName(loopFolder).toStdString(), "x_"},
+                                          loopFolder);
+        loopResult.ok = loopResult.ok && loopMs >= 0 && AllRenamed(loopFolder, files, "x_");
+        loopResult.reference.push_back(loopMs);
+        QDir(loopFolder).removeRecursively();
         const QString nmrFolder = root + QStringLiteral("/cli-nmr-%1").arg(round);
         const QString perlFolder = root + QStringLiteral("/cli-perl-%1").arg(round);
         const std::vector<std::string> names = Fill(nmrFolder, files);
@@ -147,10 +167,11 @@ Pair CommandLineRounds(const QString& root, int files, int rounds)
                     AllRenamed(perlFolder, files, "x_");
         result.ours.push_back(nmrMs);
         result.reference.push_back(perlMs);
+        loopResult.ours.push_back(nmrMs);
         QDir(nmrFolder).removeRecursively();
         QDir(perlFolder).removeRecursively();
     }
-    return result;
+    return {result, loopResult};
 }
 
 Pair EngineRounds(const QString& root, int files, int rounds)
@@ -334,9 +355,15 @@ int main(int argc, char** argv)
                 qPrintable(WorkRoot()), rounds, qPrintable(LoadAverage()));
     bool ok = true;
 
-    if (cli)
-        ok = PrintPair("Nmr --action \"Add text to beginning\" --yes", CommandLineRounds(root, files, rounds),
-                       "Perl rename", "x Perl's speed", ">= 2.00") && ok;
+    if (cli) {
+        const double help = Median(HelpRounds(root, rounds));
+        PrintRatioLine("Nmr --help", help, "goal", 10.0, help / 10.0, "of the goal's time", "<= 1.00");
+        const auto [perl, loop] = CommandLineRounds(root, files, rounds);
+        ok = PrintPair("Nmr --action \"Add text to beginning\" --yes", perl, "Perl rename", "x Perl's speed",
+                       ">= 2.00") && ok;
+        ok = PrintPair("the same, against the C loop as a program", loop, "C loop", "of the loop's rate", ">= 0.60") &&
+             ok;
+    }
     ok = PrintPair("rename pass: Execute on the folder, collect to last move", EngineRounds(root, files, rounds),
                    "C loop", "of the loop's rate", ">= 0.80") && ok;
 

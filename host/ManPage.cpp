@@ -1,7 +1,7 @@
 // nmr-manpage PROGRAM OUT: writes the manual page of Nmr or nmr-shell, made from the very usage
 // text the program prints, so the two never tell different things.
 #include "ShellUsageText.h"
-#include "app/UsageText.h"
+#include "cli/UsageText.h"
 
 #include <cstdio>
 #include <fstream>

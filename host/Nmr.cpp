@@ -1,12 +1,15 @@
-// The host program: turns its command line into one call of libnmr.so.
+// The host program. A command-line run is built in and loads no window library; the window's
+// entry points are in libnmr.so beside the program, loaded only when a window opens.
 #include "HostCommandLine.h"
-#include "app/Exports.h"
-#include "app/UsageText.h"
+#include "cli/CommandLineProcess.h"
+#include "cli/UsageText.h"
 #include "platform/FileNames.h"
 #include "platform/LargePageHeap.h"
+#include "platform/ProgramFolder.h"
 #include "platform/TerminalText.h"
 
 #include <cstdio>
+#include <dlfcn.h>
 #include <vector>
 
 namespace {
@@ -57,6 +60,34 @@ bool PrintCall(const HostCall& call)
     return true;
 }
 
+// The window's entry points of libnmr.so (see nmr/app/Exports.h).
+struct WindowLibrary {
+    using Rename = void (*)(void*, void*, const char16_t* const*, int);
+    using Droplet = void (*)(const char16_t*);
+    using DropletRename = void (*)(const char16_t*, const char16_t* const*, int);
+
+    // False with the loader's message on standard error when the library or an entry is missing.
+    bool Load()
+    {
+        const std::string path = Platform::ProgramFolder() + "libnmr.so";
+        void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (handle) {
+            rename = reinterpret_cast<Rename>(dlsym(handle, "HandleRename"));
+            droplet = reinterpret_cast<Droplet>(dlsym(handle, "HandleDroplet"));
+            dropletRename = reinterpret_cast<DropletRename>(dlsym(handle, "HandleDropletRename"));
+        }
+        if (rename && droplet && dropletRename)
+            return true;
+        std::fprintf(stderr, "Nmr: the rename window cannot be loaded (%s); rename without it with --run or --action "
+                             "(Nmr --help)\n", handle ? "an entry point is missing" : dlerror());
+        return false;
+    }
+
+    Rename rename = nullptr;
+    Droplet droplet = nullptr;
+    DropletRename dropletRename = nullptr;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -67,7 +98,7 @@ int main(int argc, char** argv)
         args << Platform::DecodeName(argv[i]);
     const HostCall call = ParseHostCommandLine(args, Platform::CurrentFolder());
     if (call.kind == HostCall::Kind::CommandLine)
-        return HandleCommandLine(argc, argv);
+        return RunCommandLineProcess(argc, argv);
     if (call.kind == HostCall::Kind::Usage) {
         if (!call.error.isEmpty())
             std::fprintf(stderr, "Nmr: %s\n\n", qPrintable(Platform::TerminalText(call.error)));
@@ -84,12 +115,15 @@ int main(int argc, char** argv)
                    "--action (Nmr --help)\n", stderr);
         return BadUsage;
     }
+    WindowLibrary window;
+    if (!window.Load())
+        return BadUsage;
     const Utf16List items(call.paths);
     switch (call.kind) {
-    case HostCall::Kind::Rename: HandleRename(nullptr, nullptr, items.Data(), items.Count()); break;
-    case HostCall::Kind::Droplet: HandleDroplet(call.droplet.toStdU16String().c_str()); break;
+    case HostCall::Kind::Rename: window.rename(nullptr, nullptr, items.Data(), items.Count()); break;
+    case HostCall::Kind::Droplet: window.droplet(call.droplet.toStdU16String().c_str()); break;
     case HostCall::Kind::DropletRename:
-        HandleDropletRename(call.droplet.toStdU16String().c_str(), items.Data(), items.Count());
+        window.dropletRename(call.droplet.toStdU16String().c_str(), items.Data(), items.Count());
         break;
     default: break;
     }

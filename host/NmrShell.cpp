@@ -7,6 +7,7 @@
 #include "com/NameCodec.h"
 #include "handoff/HandOff.h"
 #include "platform/FileNames.h"
+#include "platform/ProgramFolder.h"
 
 #include <QApplication>
 #include <QFile>
@@ -26,14 +27,6 @@ namespace {
 
 constexpr int Failed = 1;
 constexpr int BadUsage = 2;
-
-std::string OwnFolder()
-{
-    std::string path(4096, '\0');
-    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
-    path.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
-    return path.substr(0, path.rfind('/') + 1);
-}
 
 // Full paths as a file manager hands them over: relative ones joined to the current folder.
 std::u16string FullPath(const char* argument)
@@ -55,7 +48,7 @@ int Fail(const std::string& message, int status = Failed)
 // No files: the droplet opens for editing, as a double click on it does.
 int EditDroplet(const std::u16string& droplet)
 {
-    const std::string host = OwnFolder() + "Nmr";
+    const std::string host = Platform::ProgramFolder() + "Nmr";
     const std::string path = EncodeFileName(droplet);
     char* argv[] = {const_cast<char*>(host.c_str()), const_cast<char*>("-droplet"), const_cast<char*>(path.c_str()), nullptr};
     pid_t child = 0;
@@ -92,7 +85,7 @@ int main(int argc, char** argv)
         if (argc != 3)
             return Fail(std::string("launcher takes one droplet\n\n") + kShellUsage, BadUsage);
         QString launcher, error;
-        if (!WriteDropletLauncher(Platform::DecodeName(argv[2]), Platform::DecodeName((OwnFolder() + "nmr-shell").c_str()), launcher, error))
+        if (!WriteDropletLauncher(Platform::DecodeName(argv[2]), Platform::DecodeName((Platform::ProgramFolder() + "nmr-shell").c_str()), launcher, error))
             return Fail(error.toStdString());
         std::printf("%s\n", Platform::EncodeName(launcher).constData());
         return 0;
@@ -131,7 +124,7 @@ int main(int argc, char** argv)
 
     LoadedNmrExt extension;
     std::string error;
-    if (!extension.Load(OwnFolder() + "libNmrExt.so", error))
+    if (!extension.Load(Platform::ProgramFolder() + "libNmrExt.so", error))
         return Tell(error, BadUsage);
     const HandOffResult result = command == "drop" ? HandOffDrop(extension, droplet, std::move(paths), error)
                                                    : HandOffSelection(extension, std::move(paths), error);

@@ -1,36 +1,29 @@
 // The exported entry points of libnmr.so. Everything else in the library is hidden.
 #include "app/Exports.h"
 
-#include "app/CommandLineRun.h"
-#include "platform/FileNames.h"
+#include "cli/CommandLineProcess.h"
 #include "platform/Random.h"
-#include "platform/TerminalText.h"
-#include "ui/MainDlg.h"
+#include "ui/window/MainDlg.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QTextStream>
 #include <cstdio>
 #include <exception>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
 // The application object a call needs: the caller's when it has one, else one made for the call.
 class ApplicationScope {
 public:
-    explicit ApplicationScope(bool widgets)
+    ApplicationScope()
     {
         if (QCoreApplication::instance())
             return;
         static int argc = 1;
         static char name[] = "nmr";
         static char* argv[] = {name, nullptr};
-        if (widgets)
-            own = std::make_unique<QApplication>(argc, argv);
-        else
-            own = std::make_unique<QCoreApplication>(argc, argv);
+        own = std::make_unique<QApplication>(argc, argv);
     }
     // Widgets need a QApplication; a caller's plain QCoreApplication cannot show the window.
     static bool CanShowWindows() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
@@ -60,7 +53,7 @@ template <class Build>
 void RunWindow(Build build)
 {
     try {
-        ApplicationScope application(true);
+        ApplicationScope application;
         if (!ApplicationScope::CanShowWindows()) {
             std::fputs("nmr: the calling program has no QApplication; the window cannot open\n", stderr);
             return;
@@ -102,22 +95,7 @@ void HandleDropletRename(const char16_t* dropletPath, const char16_t* const* pat
 
 int HandleCommandLine(int argc, const char* const* argv)
 {
-    try {
-        ApplicationScope application(false);
-        QStringList args;
-        for (int i = 1; i < argc; ++i)
-            args << Platform::DecodeName(argv[i]);
-        QTextStream out(stdout, QIODevice::WriteOnly);
-        QTextStream err(stderr, QIODevice::WriteOnly);
-        QTextStream in(stdin, QIODevice::ReadOnly);
-        CommandLineStreams io{out, err, isatty(STDIN_FILENO) ? &in : nullptr, isatty(STDERR_FILENO) != 0};
-        return RunCommandLine(args, Platform::CurrentFolder(), io);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "Nmr: %s\n", qPrintable(Platform::TerminalText(QString::fromUtf8(error.what()))));
-    } catch (...) {
-        std::fputs("Nmr: the run ended with an error\n", stderr);
-    }
-    return StatusBadUsage;
+    return RunCommandLineProcess(argc, argv);
 }
 
 } // extern "C"

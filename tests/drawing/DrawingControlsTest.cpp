@@ -3,16 +3,16 @@
 // colour lets through, what the empty list shows), in their states, and still working as the
 // Qt controls they are.
 
-#include "ui/drawing/Bitmaps.h"
-#include "ui/drawing/BmpBar.h"
-#include "ui/drawing/BmpButton.h"
-#include "ui/drawing/CheckButton.h"
-#include "ui/drawing/GradientFill.h"
-#include "ui/drawing/Look.h"
-#include "ui/drawing/ODButton.h"
-#include "ui/drawing/ODLabel.h"
-#include "ui/drawing/ODListCtrl.h"
-#include "ui/drawing/TransparentBmp.h"
+#include "drawing/Bitmaps.h"
+#include "drawing/BmpBar.h"
+#include "drawing/BmpButton.h"
+#include "drawing/CheckButton.h"
+#include "drawing/GradientFill.h"
+#include "drawing/Look.h"
+#include "drawing/ODButton.h"
+#include "drawing/ODLabel.h"
+#include "drawing/ODListCtrl.h"
+#include "drawing/TransparentBmp.h"
 
 #include <QApplication>
 #include <QPainter>

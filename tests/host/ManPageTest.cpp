@@ -1,6 +1,6 @@
 // The manual pages are made from the usage texts the programs print: every line of the one is in the other.
 #include "../../host/ShellUsageText.h"
-#include "app/UsageText.h"
+#include "cli/UsageText.h"
 
 #include <QProcess>
 #include <QString>

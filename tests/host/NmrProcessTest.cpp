@@ -1,7 +1,7 @@
 // Runs the host program Nmr itself, as a user or the file manager would, on temporary folders.
-#include "NmrProcess.h"
-#include "actions/framework/Catalogue.h"
-#include "actions/framework/RenameDlg.h"
+#include "support/NmrProcess.h"
+#include "panels/framework/Catalogue.h"
+#include "panels/framework/RenameDlg.h"
 #include "settings/Registry.h"
 #include "support/QtPrinters.h"
 #include "support/ShellListFile.h"

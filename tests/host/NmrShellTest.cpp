@@ -1,6 +1,6 @@
 // nmr-shell driving libNmrExt.so end to end, as a file manager does: the extension starts the real
 // Nmr, which prints the call it would make (NMR_HOST_PRINT_CALL=1) or renames through a droplet run.
-#include "NmrProcess.h"
+#include "support/NmrProcess.h"
 #include "support/QtPrinters.h"
 #include "support/TempTree.h"
 

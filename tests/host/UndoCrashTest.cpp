@@ -1,7 +1,7 @@
 // Runs killed at any moment (SIGKILL, or their terminal closed at a confirmation) with chains and
 // rings of names in every order: each time `Nmr --undo` brings every file back under its own name,
 // byte for byte.
-#include "NmrProcess.h"
+#include "support/NmrProcess.h"
 #include "support/PtyProcess.h"
 #include "support/TempTree.h"
 

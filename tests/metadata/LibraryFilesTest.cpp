@@ -2,7 +2,7 @@
 // files, exiftool writes their tags. Every type is read, folders are never asked about, dates keep
 // the digits the camera wrote, a missing or hung exiftool is told, and nothing outlives the program.
 
-#include "app/CommandLineRun.h"
+#include "cli/CommandLineRun.h"
 #include "metadata/ExifToolBridge.h"
 #include "platform/LocalTime.h"
 #include "support/ActionRunner.h"

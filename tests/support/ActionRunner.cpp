@@ -1,6 +1,6 @@
 #include "support/ActionRunner.h"
 
-#include "actions/framework/RenameDlg.h"
+#include "panels/framework/RenameDlg.h"
 #include "engine/Execute.h"
 
 #include <QDir>

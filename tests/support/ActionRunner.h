@@ -1,6 +1,6 @@
 #pragma once
 
-#include "actions/framework/Catalogue.h"
+#include "panels/framework/Catalogue.h"
 #include "support/ScriptedInteraction.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "support/SettingsNodes.h"
 
 #include "actions/framework/ActionTable.h"
-#include "actions/framework/RenameDlg.h"
+#include "panels/framework/RenameDlg.h"
 #include "support/NodeValues.h"
 
 #include <gtest/gtest.h>
@@ -39,9 +39,14 @@ void SettingsNodes::Write(Registry& node, const QString& prefix, const std::vect
     }
 }
 
-QStringList SettingsNodes::DefaultsWrittenBy(CRenameDlg& panel)
+QStringList SettingsNodes::DefaultsWrittenBy(CActionSettings& values)
 {
     auto node = NewNode();
-    panel.Load(*node);
+    values.Load(*node);
     return NodeValues(*node);
+}
+
+QStringList SettingsNodes::DefaultsWrittenBy(CRenameDlg& panel)
+{
+    return DefaultsWrittenBy(panel.Values());
 }

@@ -15,6 +15,7 @@ struct Stored {
     std::variant<int, const char*> value;
 };
 
+class CActionSettings;
 class CRenameDlg;
 
 // Fresh settings nodes in one private temporary database, and an action's values written into them.
@@ -31,6 +32,7 @@ public:
     static void Write(Registry& node, const QString& prefix, const std::vector<Stored>& values);
 
     // Loads the panel on a fresh node and returns what it wrote there (NodeValues).
+    QStringList DefaultsWrittenBy(CActionSettings& values);
     QStringList DefaultsWrittenBy(CRenameDlg& panel);
 
 private:

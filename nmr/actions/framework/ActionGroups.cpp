@@ -1,4 +1,4 @@
-#include "actions/framework/PanelFactories.h"
+#include "actions/framework/SettingsFactories.h"
 
 // One line per group of actions. Registration is explicit: self-registering objects in a static
 // library would be dropped by the linker.
@@ -8,13 +8,13 @@
 #include "actions/text/InsertRemoveActions.h"
 #include "actions/text/ReplaceActions.h"
 
-PanelFactories PanelFactories::All()
+SettingsFactories SettingsFactories::All()
 {
-    PanelFactories factories;
-    RegisterInsertRemoveActions(factories);
-    RegisterReplaceActions(factories);
-    RegisterCaseActions(factories);
-    RegisterSequenceActions(factories);
-    RegisterTagsActions(factories);
+    SettingsFactories factories;
+    RegisterInsertRemoveSettings(factories);
+    RegisterReplaceSettings(factories);
+    RegisterCaseSettings(factories);
+    RegisterSequenceSettings(factories);
+    RegisterTagsSettings(factories);
     return factories;
 }

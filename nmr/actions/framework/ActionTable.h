@@ -1,9 +1,11 @@
 #pragma once
 
 #include "actions/framework/ActionCategory.h"
+#include "engine/RenameKind.h"
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <span>
 
 // The actions by the string-table numbers of their display names: the one place a number stands
@@ -59,13 +61,75 @@ enum : int {
 };
 } // namespace ActionId
 
-// The fixed set of actions as plain data, in catalogue order. It needs no panel: panels read
+// The panel templates by number: the panel's "controlId" and its size. Both tag actions share one.
+namespace TemplateId {
+enum : int {
+    AddAtEnd = 1000,
+    Lowercase = 1001,
+    RemoveAnywhere = 1009,
+    Uppercase = 1011,
+    AddAtBegin = 1012,
+    ReplaceAtEnd = 1013,
+    ReplaceAtBegin = 1014,
+    ReplaceAnywhere = 1015,
+    AddNumberAtEnd = 1016,
+    AddNumberAtBegin = 1017,
+    RemoveAtEnd = 1019,
+    RemoveAtBegin = 1020,
+    Truncate = 1021,
+    RemoveVowels = 1023,
+    Complete = 1024,
+    Manually = 1025,
+    ReformatNumber = 1026,
+    ReplaceCharacters = 1027,
+    Propercase = 1029,
+    ProduceNumberedList = 1030,
+    ToDate = 1031,
+    AddDateAtBegin = 1032,
+    AddDateAtEnd = 1033,
+    ProduceAlphabeticalList = 1034,
+    Renumber = 1035,
+    ExpandCamelCase = 1036,
+    RenameFromFile = 1037,
+    RenameTitleCase = 1048,
+    RemoveCharacters = 1086,
+    TruncateToMsDos = 1087,
+    AddTags = 1091,
+    AddAnywhere = 1119,
+    AddFolderAtBegin = 1129,
+    AddAlphaAtBegin = 1130,
+    Capital = 1137,
+    RenameUsingMp3Tags = 1145,
+    AddAlphaAtEnd = 1151,
+    AddNumberAnywhere = 1160,
+    Revert = 1161,
+    SwapWords = 1162,
+    RegularExpression = 1164,
+    AddFolderAtEnd = 1168,
+    AddMp3TagsAtBeggining = 1169,
+    AddMp3TagsAtEnd = 1170,
+    RepairEncoding = 1171,
+};
+} // namespace TemplateId
+
+// The fixed set of actions as plain data, in catalogue order. It needs no panel: the settings read
 // their prefix, template, category and accepted "Change:" kinds from here, and the droplet and
 // multi-step code can check a name without building anything.
 namespace ActionTable {
 
-// Bit k set: the panel accepts RenameKind k.
-constexpr unsigned AllKinds = 0xF;
+// Bit k set: the action accepts RenameKind k.
+constexpr unsigned Kinds(std::initializer_list<RenameKind> kinds)
+{
+    unsigned bits = 0;
+    for (RenameKind kind : kinds)
+        bits |= 1u << kind;
+    return bits;
+}
+constexpr unsigned AllKinds = Kinds({EntireName, NameOnly, ExtensionWithSeparator, ExtensionWithoutSeparator});
+constexpr unsigned AllKindsBut(RenameKind kind)
+{
+    return AllKinds & ~(1u << kind);
+}
 
 struct Row {
     int actionId;      // string-table entry of the display name

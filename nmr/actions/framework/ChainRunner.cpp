@@ -1,27 +1,27 @@
 #include "actions/framework/ChainRunner.h"
 
-#include "actions/framework/Catalogue.h"
-#include "actions/framework/RenameDlg.h"
+#include "actions/framework/ActionLookup.h"
+#include "actions/framework/ActionSettings.h"
 #include "settings/StringTable.h"
 #include "engine/Execute.h"
 #include "settings/Registry.h"
 
-ChainRunner::ChainRunner(Registry& root, const Catalogue& catalogue, const Options& options)
+ChainRunner::ChainRunner(Registry& root, const ActionLookup& catalogue, const Options& options)
     : interaction(options.interaction)
 {
     for (int i = 0; i < root.ChildCount(); ++i) {
         Registry& node = *root.Child(i);
         const QString name = node.ReadString(StringId::LastSelection);
-        CRenameDlg* panel = catalogue.FindActionByName(name);
-        if (!panel) {
+        CActionSettings* values = catalogue.FindSettingsByName(name);
+        if (!values) {
             leftOut.push_back({i, name, true, QString()});
             continue;
         }
-        panel->Load(node);
-        std::unique_ptr<CExecute> action = panel->CreateExecute(options.processFiles, options.processFolders,
+        values->Load(node);
+        std::unique_ptr<CExecute> action = values->CreateExecute(options.processFiles, options.processFolders,
                                                                 options.processSubfolders, options.confirm);
         if (!action) {
-            leftOut.push_back({i, name, false, panel->CreateFailure()});
+            leftOut.push_back({i, name, false, values->CreateFailure()});
             continue;
         }
         action->SetInteraction(interaction);

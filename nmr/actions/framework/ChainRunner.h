@@ -9,15 +9,15 @@
 #include <vector>
 
 class CExecute;
-class Catalogue;
+class ActionLookup;
 class Registry;
 class RenameInteraction;
 
 // A multi-step chain: one algorithm object per step of the root (its numbered children), built by
-// the panel that the step's "lastSelection" names, loaded from the step's node. The window and
+// the action that the step's "lastSelection" names, loaded from the step's node. The window and
 // command-line runs both preview and run chains through it.
 //
-// Building loads the catalogue's panels from the step nodes; a caller that shows a panel loads it
+// Building loads the catalogue's actions from the step nodes; a caller that shows a panel loads it
 // again from its own node afterwards.
 class ChainRunner {
 public:
@@ -33,13 +33,13 @@ public:
     struct LeftOut {
         int step = 0;          // index of the child
         QString actionName;    // its "lastSelection"
-        bool unknownAction = false; // no panel has that name (else the panel built no object)
-        QString failure;            // the panel's CreateFailure: why it could not build one
+        bool unknownAction = false; // no action has that name (else its settings built no object)
+        QString failure;            // the settings' CreateFailure: why it could not build one
     };
 
     using Wrapper = std::function<std::unique_ptr<CExecute>(std::unique_ptr<CExecute>)>;
 
-    ChainRunner(Registry& root, const Catalogue& catalogue, const Options& options);
+    ChainRunner(Registry& root, const ActionLookup& catalogue, const Options& options);
     ~ChainRunner();
 
     ChainRunner(const ChainRunner&) = delete;

@@ -1,38 +1,38 @@
 #include "actions/sequence/SequenceActions.h"
 
 #include "actions/framework/ActionTable.h"
-#include "actions/framework/PanelFactories.h"
-#include "actions/sequence/AddAlphaAtBeginningDlg.h"
-#include "actions/sequence/AddAlphaAtEndDlg.h"
-#include "actions/sequence/AddDateAtBeginningDlg.h"
-#include "actions/sequence/AddDateAtEndDlg.h"
-#include "actions/sequence/AddFolderAtBeginningDlg.h"
-#include "actions/sequence/AddFolderAtEndDlg.h"
-#include "actions/sequence/AddNumberAnywhereDlg.h"
-#include "actions/sequence/AddNumberAtBeginningDlg.h"
-#include "actions/sequence/AddNumberAtEndDlg.h"
-#include "actions/sequence/ProduceAlphabeticalListDlg.h"
-#include "actions/sequence/ProduceNumberedListDlg.h"
-#include "actions/sequence/ReformatNumberDlg.h"
-#include "actions/sequence/RenameFromFileDlg.h"
-#include "actions/sequence/RenumberDlg.h"
-#include "actions/sequence/ToDateDlg.h"
+#include "actions/framework/SettingsFactories.h"
+#include "actions/sequence/AddAlphaAtBeginningSettings.h"
+#include "actions/sequence/AddAlphaAtEndSettings.h"
+#include "actions/sequence/AddDateAtBeginningSettings.h"
+#include "actions/sequence/AddDateAtEndSettings.h"
+#include "actions/sequence/AddFolderAtBeginningSettings.h"
+#include "actions/sequence/AddFolderAtEndSettings.h"
+#include "actions/sequence/AddNumberAnywhereSettings.h"
+#include "actions/sequence/AddNumberAtBeginningSettings.h"
+#include "actions/sequence/AddNumberAtEndSettings.h"
+#include "actions/sequence/ProduceAlphabeticalListSettings.h"
+#include "actions/sequence/ProduceNumberedListSettings.h"
+#include "actions/sequence/ReformatNumberSettings.h"
+#include "actions/sequence/RenameFromFileSettings.h"
+#include "actions/sequence/RenumberSettings.h"
+#include "actions/sequence/ToDateSettings.h"
 
-void RegisterSequenceActions(PanelFactories& factories)
+void RegisterSequenceSettings(SettingsFactories& factories)
 {
-    factories.Add<CProduceNumberedListDlg>(ActionId::ProduceNumberedList);
-    factories.Add<CAddNumberAtBeginningDlg>(ActionId::AddNumberAtBegin);
-    factories.Add<CAddNumberAtEndDlg>(ActionId::AddNumberAtEnd);
-    factories.Add<CRenumberDlg>(ActionId::Renumber);
-    factories.Add<CReformatNumberDlg>(ActionId::ReformatNumber);
-    factories.Add<CAddNumberAnywhereDlg>(ActionId::AddNumberAnywhere);
-    factories.Add<CProduceAlphabeticalListDlg>(ActionId::ProduceAlphabeticalList);
-    factories.Add<CAddAlphaAtBeginningDlg>(ActionId::AddAlphaAtBegin);
-    factories.Add<CAddAlphaAtEndDlg>(ActionId::AddAlphaAtEnd);
-    factories.Add<CToDateDlg>(ActionId::ToDate);
-    factories.Add<CAddDateAtBeginningDlg>(ActionId::AddDateAtBegin);
-    factories.Add<CAddDateAtEndDlg>(ActionId::AddDateAtEnd);
-    factories.Add<CAddFolderAtBeginningDlg>(ActionId::AddFolderAtBegin);
-    factories.Add<CAddFolderAtEndDlg>(ActionId::AddFolderAtEnd);
-    factories.Add<CRenameFromFileDlg>(ActionId::RenameFromFile);
+    factories.Add<CProduceNumberedListSettings>(ActionId::ProduceNumberedList);
+    factories.Add<CAddNumberAtBeginningSettings>(ActionId::AddNumberAtBegin);
+    factories.Add<CAddNumberAtEndSettings>(ActionId::AddNumberAtEnd);
+    factories.Add<CRenumberSettings>(ActionId::Renumber);
+    factories.Add<CReformatNumberSettings>(ActionId::ReformatNumber);
+    factories.Add<CAddNumberAnywhereSettings>(ActionId::AddNumberAnywhere);
+    factories.Add<CProduceAlphabeticalListSettings>(ActionId::ProduceAlphabeticalList);
+    factories.Add<CAddAlphaAtBeginningSettings>(ActionId::AddAlphaAtBegin);
+    factories.Add<CAddAlphaAtEndSettings>(ActionId::AddAlphaAtEnd);
+    factories.Add<CToDateSettings>(ActionId::ToDate);
+    factories.Add<CAddDateAtBeginningSettings>(ActionId::AddDateAtBegin);
+    factories.Add<CAddDateAtEndSettings>(ActionId::AddDateAtEnd);
+    factories.Add<CAddFolderAtBeginningSettings>(ActionId::AddFolderAtBegin);
+    factories.Add<CAddFolderAtEndSettings>(ActionId::AddFolderAtEnd);
+    factories.Add<CRenameFromFileSettings>(ActionId::RenameFromFile);
 }

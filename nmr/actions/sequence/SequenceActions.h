@@ -1,6 +1,6 @@
 #pragma once
 
-class PanelFactories;
+class SettingsFactories;
 
 // Sequence number and letter actions, the date and folder-name actions and "Rename from file list".
-void RegisterSequenceActions(PanelFactories& factories);
+void RegisterSequenceSettings(SettingsFactories& factories);

@@ -1,18 +1,18 @@
 #include "actions/tags/TagsActions.h"
 
 #include "actions/framework/ActionTable.h"
-#include "actions/framework/PanelFactories.h"
-#include "actions/tags/AddMp3TagsAtBeggining.h"
-#include "actions/tags/AddMp3TagsAtEnd.h"
-#include "actions/tags/AddTagsAtBeginning.h"
-#include "actions/tags/AddTagsAtEnd.h"
-#include "actions/tags/RenameUsingMp3Tags.h"
+#include "actions/framework/SettingsFactories.h"
+#include "actions/tags/AddMp3TagsAtBegginingSettings.h"
+#include "actions/tags/AddMp3TagsAtEndSettings.h"
+#include "actions/tags/AddTagsAtBeginningSettings.h"
+#include "actions/tags/AddTagsAtEndSettings.h"
+#include "actions/tags/RenameUsingMp3TagsSettings.h"
 
-void RegisterTagsActions(PanelFactories& factories)
+void RegisterTagsSettings(SettingsFactories& factories)
 {
-    factories.Add<CRenameUsingMp3Tags>(ActionId::RenameUsingMp3Tags);
-    factories.Add<CAddMp3TagsAtBeggining>(ActionId::AddMp3TagsAtBeggining);
-    factories.Add<CAddMp3TagsAtEnd>(ActionId::AddMp3TagsAtEnd);
-    factories.Add<CAddTagsAtBeginning>(ActionId::AddTagsAtBeginning);
-    factories.Add<CAddTagsAtEnd>(ActionId::AddTagsAtEnd);
+    factories.Add<CRenameUsingMp3TagsSettings>(ActionId::RenameUsingMp3Tags);
+    factories.Add<CAddMp3TagsAtBegginingSettings>(ActionId::AddMp3TagsAtBeggining);
+    factories.Add<CAddMp3TagsAtEndSettings>(ActionId::AddMp3TagsAtEnd);
+    factories.Add<CAddTagsAtBeginningSettings>(ActionId::AddTagsAtBeginning);
+    factories.Add<CAddTagsAtEndSettings>(ActionId::AddTagsAtEnd);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-class PanelFactories;
+class SettingsFactories;
 
 // The music and image tag actions.
-void RegisterTagsActions(PanelFactories& factories);
+void RegisterTagsSettings(SettingsFactories& factories);

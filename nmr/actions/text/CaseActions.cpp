@@ -1,26 +1,26 @@
 #include "actions/text/CaseActions.h"
 
 #include "actions/framework/ActionTable.h"
-#include "actions/framework/PanelFactories.h"
-#include "actions/text/CapitalDlg.h"
-#include "actions/text/ExpandCamelCaseDlg.h"
-#include "actions/text/LowercaseDlg.h"
-#include "actions/text/PropercaseDlg.h"
-#include "actions/text/RenameTitleCase2Dlg.h"
-#include "actions/text/RepairEncodingDlg.h"
-#include "actions/text/RevertDlg.h"
-#include "actions/text/SwapWordsDlg.h"
-#include "actions/text/UppercaseDlg.h"
+#include "actions/framework/SettingsFactories.h"
+#include "actions/text/CapitalSettings.h"
+#include "actions/text/ExpandCamelCaseSettings.h"
+#include "actions/text/LowercaseSettings.h"
+#include "actions/text/PropercaseSettings.h"
+#include "actions/text/RenameTitleCase2Settings.h"
+#include "actions/text/RepairEncodingSettings.h"
+#include "actions/text/RevertSettings.h"
+#include "actions/text/SwapWordsSettings.h"
+#include "actions/text/UppercaseSettings.h"
 
-void RegisterCaseActions(PanelFactories& factories)
+void RegisterCaseSettings(SettingsFactories& factories)
 {
-    factories.Add<CLowercaseDlg>(ActionId::Lowercase);
-    factories.Add<CCapitalDlg>(ActionId::Capital);
-    factories.Add<CRenameTitleCase2Dlg>(ActionId::RenameTitleCase);
-    factories.Add<CUppercaseDlg>(ActionId::Uppercase);
-    factories.Add<CExpandCamelCaseDlg>(ActionId::ExpandCamelCase);
-    factories.Add<CPropercaseDlg>(ActionId::Propercase);
-    factories.Add<CRevertDlg>(ActionId::Revert);
-    factories.Add<CSwapWordsDlg>(ActionId::SwapWords);
-    factories.Add<CRepairEncodingDlg>(ActionId::RepairEncoding);
+    factories.Add<CLowercaseSettings>(ActionId::Lowercase);
+    factories.Add<CCapitalSettings>(ActionId::Capital);
+    factories.Add<CRenameTitleCase2Settings>(ActionId::RenameTitleCase);
+    factories.Add<CUppercaseSettings>(ActionId::Uppercase);
+    factories.Add<CExpandCamelCaseSettings>(ActionId::ExpandCamelCase);
+    factories.Add<CPropercaseSettings>(ActionId::Propercase);
+    factories.Add<CRevertSettings>(ActionId::Revert);
+    factories.Add<CSwapWordsSettings>(ActionId::SwapWords);
+    factories.Add<CRepairEncodingSettings>(ActionId::RepairEncoding);
 }

@@ -1,24 +1,24 @@
 #include "actions/text/InsertRemoveActions.h"
 
 #include "actions/framework/ActionTable.h"
-#include "actions/framework/PanelFactories.h"
-#include "actions/text/AddAnywhereDlg.h"
-#include "actions/text/AddAtBeginningDlg.h"
-#include "actions/text/AddAtEndDlg.h"
-#include "actions/text/RemoveAnywhereDlg.h"
-#include "actions/text/RemoveAtBeginningDlg.h"
-#include "actions/text/RemoveAtEndDlg.h"
-#include "actions/text/RemoveCharactersDlg.h"
-#include "actions/text/RemoveVowelsDlg.h"
+#include "actions/framework/SettingsFactories.h"
+#include "actions/text/AddAnywhereSettings.h"
+#include "actions/text/AddAtBeginningSettings.h"
+#include "actions/text/AddAtEndSettings.h"
+#include "actions/text/RemoveAnywhereSettings.h"
+#include "actions/text/RemoveAtBeginningSettings.h"
+#include "actions/text/RemoveAtEndSettings.h"
+#include "actions/text/RemoveCharactersSettings.h"
+#include "actions/text/RemoveVowelsSettings.h"
 
-void RegisterInsertRemoveActions(PanelFactories& factories)
+void RegisterInsertRemoveSettings(SettingsFactories& factories)
 {
-    factories.Add<CAddAtBeginningDlg>(ActionId::AddAtBegin);
-    factories.Add<CAddAtEndDlg>(ActionId::AddAtEnd);
-    factories.Add<CAddAnywhereDlg>(ActionId::AddAnywhere);
-    factories.Add<CRemoveAnywhereDlg>(ActionId::RemoveAnywhere);
-    factories.Add<CRemoveAtBeginningDlg>(ActionId::RemoveAtBegin);
-    factories.Add<CRemoveAtEndDlg>(ActionId::RemoveAtEnd);
-    factories.Add<CRemoveCharactersDlg>(ActionId::RemoveCharacters);
-    factories.Add<CRemoveVowelsDlg>(ActionId::RemoveVowels);
+    factories.Add<CAddAtBeginningSettings>(ActionId::AddAtBegin);
+    factories.Add<CAddAtEndSettings>(ActionId::AddAtEnd);
+    factories.Add<CAddAnywhereSettings>(ActionId::AddAnywhere);
+    factories.Add<CRemoveAnywhereSettings>(ActionId::RemoveAnywhere);
+    factories.Add<CRemoveAtBeginningSettings>(ActionId::RemoveAtBegin);
+    factories.Add<CRemoveAtEndSettings>(ActionId::RemoveAtEnd);
+    factories.Add<CRemoveCharactersSettings>(ActionId::RemoveCharacters);
+    factories.Add<CRemoveVowelsSettings>(ActionId::RemoveVowels);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-class PanelFactories;
+class SettingsFactories;
 
 // Insert and remove text actions.
-void RegisterInsertRemoveActions(PanelFactories& factories);
+void RegisterInsertRemoveSettings(SettingsFactories& factories);

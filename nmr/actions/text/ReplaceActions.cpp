@@ -1,26 +1,26 @@
 #include "actions/text/ReplaceActions.h"
 
 #include "actions/framework/ActionTable.h"
-#include "actions/framework/PanelFactories.h"
-#include "actions/text/CompleteDlg.h"
-#include "actions/text/ManuallyDlg.h"
-#include "actions/text/RegularExpressionDlg.h"
-#include "actions/text/ReplaceAnywhereDlg.h"
-#include "actions/text/ReplaceAtBeginningDlg.h"
-#include "actions/text/ReplaceAtEndDlg.h"
-#include "actions/text/ReplaceCharactersDlg.h"
-#include "actions/text/TruncateToDlg.h"
-#include "actions/text/TruncateToMsDosFormatDlg.h"
+#include "actions/framework/SettingsFactories.h"
+#include "actions/text/CompleteSettings.h"
+#include "actions/text/ManuallySettings.h"
+#include "actions/text/RegularExpressionSettings.h"
+#include "actions/text/ReplaceAnywhereSettings.h"
+#include "actions/text/ReplaceAtBeginningSettings.h"
+#include "actions/text/ReplaceAtEndSettings.h"
+#include "actions/text/ReplaceCharactersSettings.h"
+#include "actions/text/TruncateToMsDosFormatSettings.h"
+#include "actions/text/TruncateToSettings.h"
 
-void RegisterReplaceActions(PanelFactories& factories)
+void RegisterReplaceSettings(SettingsFactories& factories)
 {
-    factories.Add<CReplaceAtBeginningDlg>(ActionId::ReplaceAtBegin);
-    factories.Add<CReplaceAtEndDlg>(ActionId::ReplaceAtEnd);
-    factories.Add<CReplaceAnywhereDlg>(ActionId::ReplaceAnywhere);
-    factories.Add<CReplaceCharactersDlg>(ActionId::ReplaceCharacters);
-    factories.Add<CTruncateToDlg>(ActionId::Truncate);
-    factories.Add<CTruncateToMsDosFormatDlg>(ActionId::TruncateToMsDos);
-    factories.Add<CRegularExpressionDlg>(ActionId::RegularExpression);
-    factories.Add<CCompleteDlg>(ActionId::Complete);
-    factories.Add<CManuallyDlg>(ActionId::Manually);
+    factories.Add<CReplaceAtBeginningSettings>(ActionId::ReplaceAtBegin);
+    factories.Add<CReplaceAtEndSettings>(ActionId::ReplaceAtEnd);
+    factories.Add<CReplaceAnywhereSettings>(ActionId::ReplaceAnywhere);
+    factories.Add<CReplaceCharactersSettings>(ActionId::ReplaceCharacters);
+    factories.Add<CTruncateToSettings>(ActionId::Truncate);
+    factories.Add<CTruncateToMsDosFormatSettings>(ActionId::TruncateToMsDos);
+    factories.Add<CRegularExpressionSettings>(ActionId::RegularExpression);
+    factories.Add<CCompleteSettings>(ActionId::Complete);
+    factories.Add<CManuallySettings>(ActionId::Manually);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-class PanelFactories;
+class SettingsFactories;
 
 // Replace, regular-expression, truncation and whole-name actions.
-void RegisterReplaceActions(PanelFactories& factories);
+void RegisterReplaceSettings(SettingsFactories& factories);

@@ -1,8 +1,0 @@
-#include "actions/tags/AddMp3TagsAtBeggining.h"
-
-#include "actions/tags/AddMp3TagsAtBegginingExecute.h"
-
-std::unique_ptr<CExecute> CAddMp3TagsAtBeggining::BuildExecute(const ExecuteOptions& options)
-{
-    return std::make_unique<CAddMp3TagsAtBegginingExecute>(options, Patterns());
-}

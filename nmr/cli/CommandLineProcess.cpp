@@ -1,0 +1,39 @@
+#include "cli/CommandLineProcess.h"
+
+#include "cli/CommandLineRun.h"
+#include "platform/FileNames.h"
+#include "platform/TerminalText.h"
+
+#include <QCoreApplication>
+#include <QIODevice>
+#include <QTextStream>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <unistd.h>
+
+int RunCommandLineProcess(int argc, const char* const* argv)
+{
+    try {
+        std::unique_ptr<QCoreApplication> application;
+        if (!QCoreApplication::instance()) {
+            static int count = 1;
+            static char name[] = "Nmr";
+            static char* arguments[] = {name, nullptr};
+            application = std::make_unique<QCoreApplication>(count, arguments);
+        }
+        QStringList args;
+        for (int i = 1; i < argc; ++i)
+            args << Platform::DecodeName(argv[i]);
+        QTextStream out(stdout, QIODevice::WriteOnly);
+        QTextStream err(stderr, QIODevice::WriteOnly);
+        QTextStream in(stdin, QIODevice::ReadOnly);
+        CommandLineStreams io{out, err, isatty(STDIN_FILENO) ? &in : nullptr, isatty(STDERR_FILENO) != 0};
+        return RunCommandLine(args, Platform::CurrentFolder(), io);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "Nmr: %s\n", qPrintable(Platform::TerminalText(QString::fromUtf8(error.what()))));
+    } catch (...) {
+        std::fputs("Nmr: the run ended with an error\n", stderr);
+    }
+    return StatusBadUsage;
+}

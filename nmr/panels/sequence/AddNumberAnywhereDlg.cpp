@@ -1,0 +1,42 @@
+#include "panels/sequence/AddNumberAnywhereDlg.h"
+
+#include "actions/text/TextPosition.h"
+
+#include <QGridLayout>
+#include <QRadioButton>
+
+using C = CAddNumberAnywhereSettings;
+
+CAddNumberAnywhereDlg::CAddNumberAnywhereDlg(std::unique_ptr<CActionSettings> values) : CSequenceDlg(std::move(values))
+{
+}
+
+void CAddNumberAnywhereDlg::CreateSequenceControls()
+{
+    AddRow({Label(C::AtLabel, QStringLiteral("At:"))});
+    // Both radio buttons in one parent, so that choosing one clears the other.
+    auto* at = new QWidget(Widget());
+    auto* grid = new QGridLayout(at);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(Radio(C::PositionRadio, QStringLiteral("position number")), 0, 0);
+    grid->addWidget(Edit(C::PositionEdit, true), 0, 1);
+    grid->addWidget(Combo(C::OriginCombo, TextPosition::OriginItems()), 0, 2, 1, 2);
+    grid->addWidget(Radio(C::OccurrenceRadio, QString()), 1, 0);
+    grid->addWidget(Combo(C::SideCombo, {QStringLiteral("before the"), QStringLiteral("after the")}), 1, 1);
+    grid->addWidget(Combo(C::SelectorCombo, TextPosition::SelectorItems()), 1, 2);
+    grid->addWidget(Label(C::OccurrenceLabel, QStringLiteral("occurence of")), 1, 3);
+    grid->addWidget(Edit(C::OccurrenceEdit), 1, 4);
+    AddRow({at});
+}
+
+void CAddNumberAnywhereDlg::UpdateControlStates()
+{
+    auto* position = qobject_cast<QRadioButton*>(Control(C::PositionRadio));
+    if (!position)
+        return;
+    const bool byPosition = position->isChecked();
+    for (int id : {C::PositionEdit, C::OriginCombo})
+        Control(id)->setEnabled(byPosition);
+    for (int id : {C::SideCombo, C::SelectorCombo, C::OccurrenceEdit})
+        Control(id)->setEnabled(!byPosition);
+}

@@ -1,0 +1,46 @@
+#include "panels/text/AddAnywhereDlg.h"
+
+#include "actions/text/TextPosition.h"
+#include "panels/framework/ControlRows.h"
+#include "panels/framework/WholeTextFocus.h"
+
+using C = CAddAnywhereSettings;
+
+CAddAnywhereDlg::CAddAnywhereDlg(std::unique_ptr<CActionSettings> values) : CRenameDlg(std::move(values))
+{
+}
+
+void CAddAnywhereDlg::CreateControls()
+{
+    AddRow({Label(C::InsertLabel, QStringLiteral("Insert text:")), Edit(C::InsertText)});
+    AddRow({Label(C::AtLabel, QStringLiteral("At:"))});
+    QRadioButton* byPosition = Radio(C::ByPosition, QStringLiteral("position number"));
+    QRadioButton* byOccurrence = Radio(C::ByOccurrence, QString());
+    AddRow({ControlRows(Widget(), {{byPosition, Edit(C::PositionText, true), Combo(C::PositionOrigin, TextPosition::OriginItems())},
+                                   {byOccurrence,
+                                    Combo(C::OccurrenceSide, {QStringLiteral("before the"), QStringLiteral("after the")}),
+                                    Combo(C::OccurrenceSelector, TextPosition::SelectorItems()), nullptr,
+                                    Label(C::OccurrenceLabel, QStringLiteral("occurence of")), Edit(C::OccurrenceText)}})});
+    // Enabling follows the buttons however they change, a program's setChecked included.
+    for (QRadioButton* radio : {byPosition, byOccurrence})
+        connect(radio, &QRadioButton::toggled, this, [this] { UpdateControlStates(); });
+    SetTemplateSize(260, 120);
+}
+
+void CAddAnywhereDlg::UpdateControlStates()
+{
+    auto* byPosition = qobject_cast<QRadioButton*>(Control(C::ByPosition));
+    if (!byPosition)
+        return;
+    // Without a chosen button the algorithm inserts at an occurrence: show that.
+    const bool position = byPosition->isChecked();
+    for (int id : {C::PositionText, C::PositionOrigin})
+        Control(id)->setEnabled(position);
+    for (int id : {C::OccurrenceSide, C::OccurrenceSelector, C::OccurrenceText})
+        Control(id)->setEnabled(!position);
+}
+
+void CAddAnywhereDlg::SetInitialFocus()
+{
+    FocusWithWholeText(Control(C::InsertText));
+}

@@ -1,0 +1,19 @@
+#include "panels/text/AddAtBeginningDlg.h"
+
+#include "panels/framework/WholeTextFocus.h"
+
+using C = CAddAtBeginningSettings;
+
+CAddAtBeginningDlg::CAddAtBeginningDlg(std::unique_ptr<CActionSettings> values) : CRenameDlg(std::move(values))
+{
+}
+
+void CAddAtBeginningDlg::CreateControls()
+{
+    AddRow({Label(C::TextLabel, QStringLiteral("Add:")), Edit(C::Text)});
+}
+
+void CAddAtBeginningDlg::SetInitialFocus()
+{
+    FocusWithWholeText(Control(C::Text));
+}

@@ -1,0 +1,20 @@
+#include "panels/text/RemoveAtEndDlg.h"
+
+#include "panels/framework/WholeTextFocus.h"
+
+using C = CRemoveAtEndSettings;
+
+CRemoveAtEndDlg::CRemoveAtEndDlg(std::unique_ptr<CActionSettings> values) : CRenameDlg(std::move(values))
+{
+}
+
+void CRemoveAtEndDlg::CreateControls()
+{
+    AddRow({Label(C::RemoveLabel, QStringLiteral("Remove:")), Edit(C::Count, true),
+            Label(C::CharactersLabel, QStringLiteral("characters"))});
+}
+
+void CRemoveAtEndDlg::SetInitialFocus()
+{
+    FocusWithWholeText(Control(C::Count));
+}

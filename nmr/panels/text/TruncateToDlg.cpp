@@ -1,0 +1,20 @@
+#include "panels/text/TruncateToDlg.h"
+
+#include "panels/framework/WholeTextFocus.h"
+
+using C = CTruncateToSettings;
+
+CTruncateToDlg::CTruncateToDlg(std::unique_ptr<CActionSettings> values) : CRenameDlg(std::move(values))
+{
+}
+
+void CTruncateToDlg::CreateControls()
+{
+    AddRow({Label(C::LeaveLabel, QStringLiteral("Leave:")), Edit(C::Keep, true),
+            Label(C::CharactersLabel, QStringLiteral("characters"))});
+}
+
+void CTruncateToDlg::SetInitialFocus()
+{
+    FocusWithWholeText(Control(C::Keep));
+}

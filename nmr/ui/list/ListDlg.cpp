@@ -1,0 +1,471 @@
+#include "ui/list/ListDlg.h"
+
+#include "engine/PreviewRows.h"
+#include "platform/FileNames.h"
+
+#include "drawing/ControlTags.h"
+
+#include "settings/StringTable.h"
+#include "drawing/FolderDialog.h"
+#include "settings/Registry.h"
+#include "ui/list/FileListModel.h"
+#include "ui/list/NameBytesDelegate.h"
+#include "ui/window/WindowHost.h"
+#include "ui/window/OptionsSheet.h"
+#include "drawing/BmpBar.h"
+#include "drawing/BmpButton.h"
+#include "drawing/ODButton.h"
+#include "drawing/ODLabel.h"
+#include "drawing/ODListCtrl.h"
+#include "drawing/Look.h"
+
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int DetailColumnWidth = 120;
+constexpr int EmptyStripBitmap = 1084;
+constexpr int EmptyPictureBitmap = 1085;
+constexpr int BarBitmap = 1077;
+const QColor BarEdge(0xc2, 0xc7, 0xbc);
+
+
+// The folder part of a path: everything before its last separator.
+QString FolderOf(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+QString NameOf(const QString& path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+const QString LocatedInFolders = QStringLiteral(
+    "Some files could not be added.\nYou cannot add files that are located in folders that are already in the "
+    "list.\nThis would compromise the \"Process Subfolders\" feature.");
+
+} // namespace
+
+CListDlg::CListDlg(ListHost& host, QWidget* parent) : QWidget(parent), host(host), window(parent)
+{
+    setProperty("controlId", static_cast<int>(TemplateDocked));
+    setObjectName(QStringLiteral("listPanel"));
+    setAcceptDrops(true);
+    chooseFiles = [](QWidget* parent, const QString& start) {
+        return QFileDialog::getOpenFileNames(parent, QString(), start);
+    };
+    chooseFolder = [](QWidget* parent, const QString& start) {
+        CFolderDialog dialog(QStringLiteral("Add Folder"), start, parent, CFolderDialog::FileSystemFoldersOnly);
+        return dialog.DoModal() == CFolderDialog::Chosen ? dialog.GetFolderPath() : QString();
+    };
+    BuildControls();
+}
+
+void CListDlg::BuildControls()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    model = new FileListModel(this);
+    view = Drawing::Tagged(new Drawing::CODListCtrl(this), ListId);
+    view->SetEmptyBitmaps(EmptyStripBitmap, EmptyPictureBitmap);
+    view->SetEmptyText(QStringLiteral("Drop files and folders here, or add them with the buttons below."));
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view, &QWidget::customContextMenuRequested, this, &CListDlg::ShowRowMenu);
+    view->installEventFilter(this);
+    view->setModel(model);
+    auto* names = new NameBytesDelegate(view);
+    view->setItemDelegateForColumn(0, names);
+    view->setItemDelegateForColumn(1, names);
+    view->setRootIsDecorated(false);
+    view->setUniformRowHeights(true);
+    view->setItemsExpandable(false);
+    view->setAllColumnsShowFocus(true);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->header()->setStretchLastSection(false);
+    view->header()->setSectionsMovable(false);
+    layout->addWidget(view, 1);
+    view->viewport()->installEventFilter(this);
+    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CListDlg::UpdateRemoveState);
+    connect(model, &QAbstractItemModel::modelReset, this, &CListDlg::UpdateRemoveState);
+
+    clashCount = new Drawing::CODLabel(QString(), this);
+    clashCount->setObjectName(QStringLiteral("clashCount"));
+    clashCount->setContentsMargins(4, 3, 4, 3);
+    clashCount->hide();
+    layout->addWidget(clashCount);
+
+    capNote = new Drawing::CODLabel(QString(), this);
+    capNote->setObjectName(QStringLiteral("capNote"));
+    capNote->setAlignment(Qt::AlignCenter);
+    capNote->setContentsMargins(4, 3, 4, 3);
+    capNote->hide();
+    layout->addWidget(capNote);
+
+    bottomBar = Drawing::Tagged(new Drawing::CBmpBar(BarBitmap, this), BottomBarId);
+    bottomBar->SetEdgeColour(Drawing::CBmpBar::Edge::Top, BarEdge);
+    auto* bar = new QHBoxLayout(bottomBar);
+    bar->setContentsMargins(6, 7, 8, 7);
+    bar->setSpacing(2);
+    struct Small {
+        int id;
+        const char* text;
+        const char* tip;
+        int normal, pressed, disabled;
+        void (CListDlg::*command)();
+    };
+    const Small smallButtons[] = {
+        {OptionsId, "Options...", "Advanced Options", 1055, 1056, 1060, &CListDlg::ShowOptions},
+        {AddFilesId, "Add Files...", "Add File", 1049, 1050, 1057, &CListDlg::AddFiles},
+        {AddFolderId, "Add Folder...", "Add Folder", 1051, 1052, 1058, &CListDlg::AddFolder},
+        {RemoveId, "Remove", "Remove File/ Folder", 1083, 1082, 1081, &CListDlg::Remove},
+        {RemoveAllId, "Remove All", "Remove All", 1053, 1054, 1059, &CListDlg::RemoveAll},
+    };
+    for (const Small& small : smallButtons) {
+        auto* button = Drawing::Tagged(new Drawing::CBmpButton(QString::fromLatin1(small.text), bottomBar), small.id);
+        button->SetBitmaps(small.normal, small.pressed, small.disabled);
+        button->setToolTip(QString::fromLatin1(small.tip));
+        bar->addWidget(button);
+        connect(button, &QPushButton::clicked, this, small.command);
+    }
+    auto* removeFiles = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("Remove Files from List"), bottomBar), RemoveFilesId);
+    removeFiles->hide();
+    bar->addStretch(1);
+    auto* detach = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("Detach"), bottomBar), DetachId);
+    detach->setAutoDefault(false);
+    detach->hide();
+    bar->addWidget(detach);
+    connect(detach, &QPushButton::clicked, this, [this] { host.ToggleDetached(); });
+    auto* perform = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("Perform Renames"), bottomBar), PerformRenamesId);
+    QFont bold = perform->font();
+    bold.setWeight(QFont::Bold);
+    perform->setFont(bold);
+    perform->setMinimumWidth(perform->sizeHint().width());
+    perform->setAutoDefault(false);
+    bar->addWidget(perform);
+    connect(perform, &QPushButton::clicked, this, [this] { host.PerformRenames(); });
+    layout->addWidget(bottomBar);
+    AfterRowsChanged();
+}
+
+QAbstractButton* CListDlg::Button(int controlId) const
+{
+    return Drawing::FindTagged<QAbstractButton>(this, controlId);
+}
+
+int CListDlg::RowCount() const
+{
+    return model->rowCount();
+}
+
+// ---- rows ----
+
+void CListDlg::ShowPaths(const QStringList& paths)
+{
+    nameToPath.clear();
+    std::vector<FileListModel::Row> rows;
+    const int count = std::min<int>(paths.size(), MaxRows);
+    itemRows = static_cast<int>(paths.size());
+    rows.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const QString name = NameOf(paths.at(i));
+        rows.push_back({name, name, {}, i, {}});
+    }
+    ShowClashCount(0);
+    model->SetRows(std::move(rows), {});
+    AfterRowsChanged();
+}
+
+void CListDlg::ShowItems(const DescriptorList& list, bool showFiles, bool showFolders, const PreviewConflicts& conflicts)
+{
+    nameToPath.clear();
+    QStringList titles;
+    if (!list.empty() && list.front()->DetailTitles())
+        for (int i = 0; i < list.front()->DetailCount(); ++i)
+            titles << list.front()->DetailTitles()[i];
+    std::vector<FileListModel::Row> rows;
+    rows.reserve(std::min<std::size_t>(list.size(), MaxRows));
+    ShowClashCount(static_cast<int>(conflicts.size()));
+    // Past the cap the rows are only counted, for the note under the list.
+    itemRows = 0;
+    ForEachPreviewRow(list, showFiles, showFolders, [&](const PreviewRow& row) {
+        if (++itemRows > MaxRows)
+            return true;
+        rows.push_back({row.name, row.changeTo, row.details, row.topIndex, PreviewMark(conflicts, row.item, row.changeTo)});
+        if (!nameToPath.contains(row.name))
+            nameToPath.insert(row.name, row.item->fullPath);
+        return true;
+    });
+
+    const int oldColumns = model->columnCount();
+    const int width0 = view->columnWidth(0);
+    const int width1 = view->columnWidth(1);
+    model->SetRows(std::move(rows), titles);
+    if (model->columnCount() != oldColumns || view->columnWidth(0) != width0) {
+        // A reset gives every column the default width; the first two keep theirs.
+        view->setColumnWidth(0, width0);
+        view->setColumnWidth(1, width1);
+        for (int column = 2; column < model->columnCount(); ++column)
+            view->setColumnWidth(column, DetailColumnWidth);
+    }
+    AfterRowsChanged();
+}
+
+void CListDlg::ShowClashCount(int count)
+{
+    clashCount->setText(count == 1 ? QStringLiteral("1 name would clash")
+                                   : QStringLiteral("%1 names would clash").arg(count));
+    clashCount->setVisible(count > 0);
+}
+
+void CListDlg::AfterRowsChanged()
+{
+    const bool any = model->rowCount() > 0;
+    if (itemRows > model->rowCount()) {
+        const QLocale locale;
+        capNote->setText(QStringLiteral("Showing %1 of %2 items")
+                             .arg(locale.toString(model->rowCount()), locale.toString(itemRows)));
+        capNote->show();
+    } else {
+        capNote->hide();
+    }
+    if (QAbstractButton* perform = Button(PerformRenamesId))
+        perform->setEnabled(any);
+    host.SetSaveListEnabled(any);
+    LayoutColumns();
+    UpdateRemoveState();
+}
+
+void CListDlg::UpdateRemoveState()
+{
+    const QModelIndexList selected = view->selectionModel()->selectedRows();
+    const bool removable = selected.size() == 1 && model->RowAt(selected.front().row()).data >= 0;
+    if (QAbstractButton* remove = Button(RemoveId))
+        remove->setEnabled(removable);
+}
+
+void CListDlg::SaveColumnWidths(Registry& root) const
+{
+    root.WriteInt(StringTable::Text(StringId::List1), view->columnWidth(0));
+    root.WriteInt(StringTable::Text(StringId::List2), view->columnWidth(1));
+}
+
+void CListDlg::ApplyFont(const QFont& font)
+{
+    listFont = font;
+    fontApplied = true;
+    view->setFont(font);
+}
+
+void CListDlg::LayoutColumns()
+{
+    const int client = view->viewport()->width();
+    if (!columnsSized && isVisible()) {
+        columnsSized = true;
+        Registry& root = host.SettingsRoot();
+        const int list1 = root.ReadInt(StringTable::Text(StringId::List1));
+        if (list1 != -1) {
+            view->setColumnWidth(0, list1);
+            view->setColumnWidth(1, root.ReadInt(StringTable::Text(StringId::List2)));
+        } else {
+            const int each = (width() - 18 * fontMetrics().averageCharWidth() / 4) / 2 - 20;
+            view->setColumnWidth(0, each);
+            view->setColumnWidth(1, each);
+        }
+    }
+    if (model->columnCount() == 2 && client > 0) {
+        view->setColumnWidth(0, client / 2);
+        view->setColumnWidth(1, client - client / 2);
+    }
+}
+
+// The columns follow the list's client area. Its size settles after the panel's own resize (when
+// the window is first shown the view gets its pending resize last), so the viewport is watched.
+bool CListDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == view->viewport() && event->type() == QEvent::Resize)
+        LayoutColumns();
+    // Delete removes the selected row, as the Remove button does when it may.
+    if (watched == view && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
+            if (Button(RemoveId)->isEnabled())
+                Remove();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CListDlg::ShowRowMenu(const QPoint& position)
+{
+    const QModelIndex index = view->indexAt(position);
+    if (!index.isValid())
+        return;
+    if (!view->selectionModel()->isRowSelected(index.row(), QModelIndex()))
+        view->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QMenu menu(this);
+    QAction* remove = menu.addAction(QStringLiteral("Remove"));
+    remove->setShortcut(QKeySequence::Delete);
+    remove->setEnabled(Button(RemoveId)->isEnabled());
+    connect(remove, &QAction::triggered, this, &CListDlg::Remove);
+    menu.exec(view->viewport()->mapToGlobal(position));
+}
+
+void CListDlg::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The bold caption of "Perform Renames" follows the panel's font.
+    if (event->type() == QEvent::FontChange)
+        if (QAbstractButton* perform = Button(PerformRenamesId)) {
+            QFont bold = font();
+            bold.setWeight(QFont::Bold);
+            perform->setFont(bold);
+            perform->setMinimumWidth(perform->sizeHint().width());
+        }
+}
+
+// ---- adding and removing ----
+
+void CListDlg::AddPaths(const QStringList& paths)
+{
+    bool anyRefused = false;
+    bool anyAdded = false;
+    for (const QString& path : paths) {
+        if (host.AddPath(path))
+            anyAdded = true;
+        else
+            anyRefused = true;
+    }
+    if (anyRefused)
+        Drawing::ShowMessage(QMessageBox::Warning, this, QStringLiteral("Alert"), LocatedInFolders);
+    if (anyAdded) {
+        lastDirectory = FolderOf(paths.constLast());
+        Refresh();
+    }
+}
+
+void CListDlg::AddFiles()
+{
+    const QStringList files = chooseFiles ? chooseFiles(this, lastDirectory) : QStringList();
+    if (!files.isEmpty())
+        AddPaths(files);
+}
+
+void CListDlg::AddFolder()
+{
+    const QString folder = chooseFolder ? chooseFolder(this, lastDirectory) : QString();
+    if (folder.isEmpty())
+        return;
+    if (host.AddPath(folder)) {
+        lastDirectory = folder;
+        Refresh();
+    } else {
+        Drawing::ShowMessage(QMessageBox::Warning, this, QStringLiteral("Alert"), LocatedInFolders);
+    }
+}
+
+void CListDlg::AddDroppedPaths(const QStringList& paths)
+{
+    if (!paths.isEmpty())
+        AddPaths(paths);
+}
+
+void CListDlg::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CListDlg::dropEvent(QDropEvent* event)
+{
+    QStringList paths;
+    const auto urls = event->mimeData()->urls();
+    for (const QUrl& url : urls)
+        if (url.isLocalFile()) {
+            QString path = Platform::LocalFileOfUrl(url);
+            while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+                path.chop(1);
+            paths << path;
+        }
+    event->acceptProposedAction();
+    AddDroppedPaths(paths);
+}
+
+void CListDlg::Remove()
+{
+    const QModelIndexList selected = view->selectionModel()->selectedRows();
+    if (selected.isEmpty())
+        return;
+    const auto found = nameToPath.constFind(model->RowAt(selected.front().row()).name);
+    if (found == nameToPath.constEnd())
+        return;
+    host.RemovePath(found.value());
+    Refresh();
+}
+
+void CListDlg::RemoveAll()
+{
+    host.RemoveAllPaths();
+    Refresh();
+}
+
+void CListDlg::ShowOptions()
+{
+    COptionsSheet sheet(host.SettingsRoot(), this);
+    sheet.exec();
+}
+
+void CListDlg::Refresh()
+{
+    host.PostPanelChanged();
+}
+
+// ---- docked or detached ----
+
+void CListDlg::SetDetached(bool detach)
+{
+    detached = detach;
+    setProperty("controlId", static_cast<int>(detach ? TemplateDetached : TemplateDocked));
+    if (detach) {
+        setParent(window, Qt::Window);
+        setWindowTitle(QStringLiteral("Nomora 5"));
+    } else {
+        setParent(window, Qt::Widget);
+    }
+    Button(AddFilesId)->setText(detach ? QStringLiteral("Add Files to List...") : QStringLiteral("Add Files..."));
+    Button(AddFolderId)->setText(detach ? QStringLiteral("Add Folder to List...") : QStringLiteral("Add Folder..."));
+    Button(DetachId)->setVisible(detach);
+}
+
+void CListDlg::closeEvent(QCloseEvent* event)
+{
+    // Closing the detached window docks it again; the rows stay.
+    if (detached) {
+        event->ignore();
+        host.ToggleDetached();
+        return;
+    }
+    QWidget::closeEvent(event);
+}

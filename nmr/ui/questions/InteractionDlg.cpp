@@ -1,0 +1,41 @@
+#include "ui/questions/InteractionDlg.h"
+
+#include "drawing/CheckButton.h"
+
+#include "settings/StringTable.h"
+#include "settings/Registry.h"
+
+#include <QCheckBox>
+#include <QVBoxLayout>
+
+CInteractionDlg::CInteractionDlg(Registry& settingsRoot, QWidget* parent) : QWidget(parent), root(settingsRoot)
+{
+    setProperty("controlId", static_cast<int>(TemplateId));
+    auto* layout = new QVBoxLayout(this);
+    quit = new Drawing::CCheckButton(QStringLiteral("Automatically quit after renaming"), this);
+    quit->setProperty("controlId", static_cast<int>(QuitId));
+    quit->setObjectName(QStringLiteral("c1008"));
+    confirm = new Drawing::CCheckButton(QStringLiteral("Show confirmation dialog before renaming"), this);
+    confirm->setProperty("controlId", static_cast<int>(ConfirmId));
+    confirm->setObjectName(QStringLiteral("c1006"));
+    layout->addWidget(quit);
+    layout->addWidget(confirm);
+    layout->addStretch(1);
+
+    // Any value but 0 is on, a missing one included.
+    quit->setChecked(root.ReadInt(StringTable::Text(StringId::Quit)) != 0);
+    confirm->setChecked(root.ReadInt(StringTable::Text(StringId::Confirm)) != 0);
+    for (QCheckBox* box : {quit, confirm})
+        connect(box, &QCheckBox::clicked, this, [this] {
+            changed = true;
+            emit Changed();
+        });
+}
+
+void CInteractionDlg::Apply()
+{
+    root.WriteInt(StringTable::Text(StringId::Confirm), confirm->isChecked() ? 1 : 0);
+    root.WriteInt(StringTable::Text(StringId::Quit), quit->isChecked() ? 1 : 0);
+    root.Flush();
+    changed = false;
+}

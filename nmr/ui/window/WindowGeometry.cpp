@@ -1,0 +1,126 @@
+#include "ui/window/WindowGeometry.h"
+
+#include "ui/list/ListDlg.h"
+#include "ui/window/MultiStepDlg.h"
+#include "ui/window/WindowBars.h"
+#include "ui/window/WindowState.h"
+#include "drawing/BmpBar.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int DetachedListWidth = 420;
+
+} // namespace
+
+WindowGeometry::WindowGeometry(QDialog& window, QHBoxLayout& outer, QWidget& leftColumn, CListDlg& list,
+                               CMultiStepDlg& steps, WindowState& state, Registry& root)
+    : window(window), outer(outer), leftColumn(leftColumn), list(list), steps(steps), state(state), root(root)
+{
+}
+
+void WindowGeometry::ShowSteps(bool shown, bool grow)
+{
+    if (steps.isHidden() != shown)
+        return;
+    const QRect before = window.geometry();
+    const int strip = steps.StripWidth();
+    steps.setVisible(shown);
+    outer.activate(); // the minimum width follows the panel
+    if (!grow)
+        return;
+    QRect after = before;
+    after.setLeft(before.left() + (shown ? -strip : strip));
+    // Near the left edge of the screen the window keeps its frame on the screen and grows to the
+    // right instead.
+    if (shown && window.screen()) {
+        const int frameLeft = before.left() - window.frameGeometry().left();
+        const int leftmost = window.screen()->availableGeometry().left() + frameLeft;
+        if (after.left() < leftmost)
+            after.moveLeft(std::min(leftmost, before.left()));
+    }
+    window.setGeometry(after);
+}
+
+void WindowGeometry::ApplyDetached()
+{
+    if (state.listDetached) {
+        outer.removeWidget(&list);
+        list.SetDetached(true);
+    } else {
+        list.SetDetached(false);
+        outer.addWidget(&list, 1);
+        list.show();
+    }
+}
+
+void WindowGeometry::ToggleDetached()
+{
+    if (state.listDetached) {
+        RememberList();
+        state.SaveList(root);
+    }
+    state.listDetached = !state.listDetached;
+    ApplyDetached();
+    const int strip = steps.isHidden() ? 0 : steps.StripWidth();
+    if (state.listDetached) {
+        window.resize(leftColumn.width() + strip, window.height());
+        PlaceDetachedList();
+    } else {
+        window.resize(WindowState::DefaultWidth + strip, window.height());
+    }
+}
+
+void WindowGeometry::PlaceDetachedList()
+{
+    if (!state.listDetached)
+        return;
+    if (state.list.x() == -1) {
+        list.setGeometry(window.frameGeometry().right() + 1, window.y(), DetachedListWidth, window.height());
+    } else if (state.list.x() != -2) {
+        list.setGeometry(state.list);
+        state.list.moveLeft(-2);
+        state.SaveList(root);
+    }
+    list.show();
+}
+
+void WindowGeometry::RememberList()
+{
+    if (state.listDetached)
+        state.list = list.geometry();
+}
+
+void WindowGeometry::FitLeftColumn(const WindowBars& bars)
+{
+    leftColumn.setFixedWidth(
+        std::max({LeftColumnWidth, bars.bottomBar->sizeHint().width(), bars.processBar->sizeHint().width()}));
+}
+
+void WindowGeometry::FitScreen()
+{
+    const QScreen* shown = window.screen();
+    if (!shown)
+        return;
+    const QRect room = shown->availableGeometry();
+    const int frameWidth = std::max(window.frameGeometry().width() - window.width(), 8);
+    const int frameHeight = std::max(window.frameGeometry().height() - window.height(), 32);
+    const QSize fits(room.width() - frameWidth, room.height() - frameHeight);
+    window.setMinimumHeight(std::min<int>(WindowState::DefaultHeight, fits.height()));
+    if (window.height() > fits.height())
+        window.resize(window.width(), fits.height());
+    // Likewise no wider than the screen, as far as the controls allow: at 200% the default width
+    // would push "Perform Renames" past the screen's edge.
+    if (window.width() > fits.width())
+        window.resize(std::max(fits.width(), window.minimumSizeHint().width()), window.height());
+    if (!room.contains(window.frameGeometry()))
+        window.move(std::clamp(window.x(), room.left(),
+                               std::max(room.left(), room.right() + 1 - frameWidth - window.width())),
+                    std::clamp(window.y(), room.top(),
+                               std::max(room.top(), room.bottom() + 1 - frameHeight - window.height())));
+}

@@ -1,4 +1,0 @@
-#pragma once
-
-// Moved to the shared test helpers.
-#include "support/ModalAnswerer.h"
