@@ -1,5 +1,6 @@
 #include "ui/FileListModel.h"
 
+#include <QFont>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -63,4 +64,30 @@ TEST(FileListModel, AnnouncesOnlyTheRowsThatChanged)
     EXPECT_EQ(model.columnCount(), 3);
     model.Clear();
     EXPECT_EQ(model.rowCount(), 0);
+}
+
+// A name taken twice is bold across the whole row: the names' column is announced as changed too
+// when only that changes, or a view would keep painting the old weight.
+TEST(FileListModel, BoldRowsFollowTheSameNewNameKind)
+{
+    FileListModel model;
+    model.SetRows(Rows({"a", "b"}), {});
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    std::vector<FileListModel::Row> rows = Rows({"a", "b"});
+    rows[1].conflict = QStringLiteral("Same new name as a");
+    rows[1].conflictKind = PreviewConflict::Kind::SameNewName;
+    model.SetRows(std::move(rows), {});
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed[0][0].toModelIndex().column(), 0);
+    EXPECT_TRUE(model.index(1, 0).data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_TRUE(model.index(1, 1).data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(model.index(0, 0).data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(model.index(1, 1).data(Qt::ToolTipRole).toString(), QStringLiteral("Same new name as a"));
+
+    // Another kind is not bold.
+    rows = Rows({"a", "b"});
+    rows[1].conflict = QStringLiteral("Exists");
+    rows[1].conflictKind = PreviewConflict::Kind::Exists;
+    model.SetRows(std::move(rows), {});
+    EXPECT_FALSE(model.index(1, 0).data(Qt::FontRole).value<QFont>().bold());
 }
