@@ -20,8 +20,8 @@ Platform::FileIdentity RenamePass::IdentityOf(const CFileDescriptor& item)
 }
 
 bool RenamePass::OpenJournal(const std::vector<ItemMove*>& order, const std::vector<PlannedMove>& moves,
-                           const std::vector<MoveStep>& steps, const std::vector<QString>& temporaryNames,
-                           std::vector<JournalSlot>& journalSlots)
+                             const std::vector<MoveStep>& steps, const std::vector<QString>& temporaryNames,
+                             std::vector<JournalSlot>& journalSlots)
 {
     // Folders are checked before they move whether journalled or not; files only need their
     // identity for the undo.
