@@ -1,6 +1,7 @@
 #include "cli/CommandLineProcess.h"
 
 #include "cli/CommandLineRun.h"
+#include "cli/UsageText.h"
 #include "platform/FileNames.h"
 #include "platform/TerminalText.h"
 
@@ -10,10 +11,36 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <string_view>
 #include <unistd.h>
+
+namespace {
+
+// --help and --version answer from constant text, before anything of Qt starts: they are what a
+// shell's completion and a package's checks run most.
+bool AnsweredAtOnce(int argc, const char* const* argv)
+{
+    if (argc < 2)
+        return false;
+    const std::string_view first = argv[1];
+    if (first == "--help" || first == "-h") {
+        std::fputs(UsageText::Commands, stdout);
+        std::fputs(UsageText::Options, stdout);
+        return true;
+    }
+    if (first == "--version") {
+        std::fputs("Nmr " NMR_VERSION "\n", stdout);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
 
 int RunCommandLineProcess(int argc, const char* const* argv)
 {
+    if (AnsweredAtOnce(argc, argv))
+        return StatusDone;
     try {
         std::unique_ptr<QCoreApplication> application;
         if (!QCoreApplication::instance()) {

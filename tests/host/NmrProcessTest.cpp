@@ -451,6 +451,23 @@ TEST(NmrCommandLine, ForceGoesWithListFileAndHelpTellsIt)
     EXPECT_TRUE(nmr.Run({QStringLiteral("--help")}).out.contains(QStringLiteral("  --force ")));
 }
 
+// --help and --version answer before the run starts; after another option the run's own parser
+// answers. Both say the same.
+TEST(NmrCommandLine, HelpAndVersionSayTheSameWhereverTheyAreAnswered)
+{
+    NmrProcess nmr;
+    const Outcome quick = nmr.Run({QStringLiteral("--help")});
+    const Outcome parsed = nmr.Run({QStringLiteral("--yes"), QStringLiteral("--help")});
+    EXPECT_EQ(quick.status, 0);
+    EXPECT_EQ(parsed.status, 0);
+    EXPECT_TRUE(quick.out.startsWith(QStringLiteral("Usage:"))) << quick.out.toStdString();
+    EXPECT_EQ(quick.out, parsed.out);
+    const Outcome version = nmr.Run({QStringLiteral("--version")});
+    const Outcome versionParsed = nmr.Run({QStringLiteral("--yes"), QStringLiteral("--version")});
+    EXPECT_EQ(version.out, QStringLiteral("Nmr %1\n").arg(QStringLiteral(NMR_VERSION_TEXT)));
+    EXPECT_EQ(versionParsed.out, version.out);
+}
+
 TEST(NmrCommandLine, UsersSettingsAreNeverReadOrWritten)
 {
     NmrProcess nmr;

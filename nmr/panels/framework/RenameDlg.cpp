@@ -360,6 +360,18 @@ QPushButton* CRenameDlg::Button(int controlId, const QString& text)
     return button;
 }
 
+void CRenameDlg::EnableRowsOfChoice(int radioId, std::initializer_list<int> chosenRow,
+                                    std::initializer_list<int> otherRow)
+{
+    auto* radio = qobject_cast<QRadioButton*>(Control(radioId));
+    if (!radio)
+        return;
+    for (int id : chosenRow)
+        Control(id)->setEnabled(radio->isChecked());
+    for (int id : otherRow)
+        Control(id)->setEnabled(!radio->isChecked());
+}
+
 void CRenameDlg::AddRow(std::initializer_list<QWidget*> controls)
 {
     const int row = nextRow++;

@@ -116,6 +116,9 @@ protected:
     QPushButton* Button(int controlId, const QString& text);
     // Places controls on the next row: one control spans the row, two make label and field.
     void AddRow(std::initializer_list<QWidget*> controls);
+    // Enables the controls of a radio button's row while it is chosen, those of the other row while
+    // it is not; nothing before the widget exists.
+    void EnableRowsOfChoice(int radioId, std::initializer_list<int> chosenRow, std::initializer_list<int> otherRow);
     void SetTemplateSize(int widthUnits, int heightUnits) { templateUnits = QSize(widthUnits, heightUnits); }
 
 private:

@@ -31,12 +31,6 @@ void CAddNumberAnywhereDlg::CreateSequenceControls()
 
 void CAddNumberAnywhereDlg::UpdateControlStates()
 {
-    auto* position = qobject_cast<QRadioButton*>(Control(C::PositionRadio));
-    if (!position)
-        return;
-    const bool byPosition = position->isChecked();
-    for (int id : {C::PositionEdit, C::OriginCombo})
-        Control(id)->setEnabled(byPosition);
-    for (int id : {C::SideCombo, C::SelectorCombo, C::OccurrenceEdit})
-        Control(id)->setEnabled(!byPosition);
+    EnableRowsOfChoice(C::PositionRadio, {C::PositionEdit, C::OriginCombo},
+                       {C::SideCombo, C::SelectorCombo, C::OccurrenceEdit});
 }

@@ -29,15 +29,9 @@ void CAddAnywhereDlg::CreateControls()
 
 void CAddAnywhereDlg::UpdateControlStates()
 {
-    auto* byPosition = qobject_cast<QRadioButton*>(Control(C::ByPosition));
-    if (!byPosition)
-        return;
     // Without a chosen button the algorithm inserts at an occurrence: show that.
-    const bool position = byPosition->isChecked();
-    for (int id : {C::PositionText, C::PositionOrigin})
-        Control(id)->setEnabled(position);
-    for (int id : {C::OccurrenceSide, C::OccurrenceSelector, C::OccurrenceText})
-        Control(id)->setEnabled(!position);
+    EnableRowsOfChoice(C::ByPosition, {C::PositionText, C::PositionOrigin},
+                       {C::OccurrenceSide, C::OccurrenceSelector, C::OccurrenceText});
 }
 
 void CAddAnywhereDlg::SetInitialFocus()
