@@ -7,11 +7,29 @@
 #include "ui/list/Thumbnails.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QStyle>
 #include <algorithm>
 #include <numeric>
 
 namespace {
+
+// One icon per kind of conflict; a note (no kind) keeps the warning sign.
+QStyle::StandardPixmap ConflictIcon(const std::optional<PreviewConflict::Kind>& kind)
+{
+    if (!kind)
+        return QStyle::SP_MessageBoxWarning;
+    switch (*kind) {
+    case PreviewConflict::Kind::SameNewName:
+        return QStyle::SP_MessageBoxInformation;
+    case PreviewConflict::Kind::Exists:
+        return QStyle::SP_MessageBoxWarning;
+    case PreviewConflict::Kind::IllegalName:
+    case PreviewConflict::Kind::TooLong:
+        break;
+    }
+    return QStyle::SP_MessageBoxCritical;
+}
 
 // The folder part of a path, without its last separator; empty for an item of the root.
 QStringView FolderOf(const QString& path)
@@ -81,17 +99,16 @@ void FileListModel::SetRows(std::vector<Row> newRows, const QStringList& titles)
                    rows.begin() + static_cast<std::ptrdiff_t>(oldCount - back));
         endRemoveRows();
     }
-    bool kindChanged = false; // which listed item a kept row stands for
-    for (std::size_t i = 0; i < front; ++i) {
-        kindChanged = kindChanged || rows[i].data != newRows[i].data;
-        rows[i] = std::move(newRows[i]);
-    }
-    for (std::size_t i = 0; i < back; ++i) {
-        Row& kept = rows[front + i];
-        Row& fresh = newRows[newCount - back + i];
-        kindChanged = kindChanged || kept.data != fresh.data;
+    // Which listed item a kept row stands for, or whether it is bold: the names' column changes too.
+    bool namesChanged = false;
+    auto keep = [&namesChanged](Row& kept, Row& fresh) {
+        namesChanged = namesChanged || kept.data != fresh.data || kept.Bold() != fresh.Bold();
         kept = std::move(fresh);
-    }
+    };
+    for (std::size_t i = 0; i < front; ++i)
+        keep(rows[i], newRows[i]);
+    for (std::size_t i = 0; i < back; ++i)
+        keep(rows[front + i], newRows[newCount - back + i]);
     if (newCount - back > front) {
         beginInsertRows({}, static_cast<int>(front), static_cast<int>(newCount - back - 1));
         rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(front),
@@ -100,8 +117,8 @@ void FileListModel::SetRows(std::vector<Row> newRows, const QStringList& titles)
         endInsertRows();
     }
     if (!rows.empty())
-        emit dataChanged(index(0, kindChanged ? 0 : 1), index(rowCount() - 1, columnCount() - 1),
-                         {Qt::DisplayRole, Qt::DecorationRole, Qt::ToolTipRole, Qt::UserRole});
+        emit dataChanged(index(0, namesChanged ? 0 : 1), index(rowCount() - 1, columnCount() - 1),
+                         {Qt::DisplayRole, Qt::DecorationRole, Qt::ToolTipRole, Qt::FontRole, Qt::UserRole});
 }
 
 void FileListModel::FindFolders(const std::vector<Row>& list, bool& several, qsizetype& baseLength) const
@@ -238,7 +255,9 @@ int FileListModel::columnCount(const QModelIndex& parent) const
 
 QString FileListModel::ToolTip(const Row& row, int column) const
 {
-    QStringList lines{NameBytesDelegate::ShownName(row.path)};
+    QStringList lines;
+    if (!row.path.isEmpty())
+        lines << NameBytesDelegate::ShownName(row.path);
     if (column == 1 && !row.conflict.isEmpty())
         lines << row.conflict;
     if (column <= 1 && Platform::HasEscapedBytes(column == 0 ? row.name : row.changeTo))
@@ -257,9 +276,15 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const
     const int column = index.column();
     if (role == Qt::UserRole)
         return row.data;
-    if (role == Qt::ToolTipRole) {
-        return thumbnails->ToolTip(row.path, icons->MimeOf(row.name, row.isFolder), ToolTip(row, column));
+    if (role == Qt::FontRole) {
+        if (!row.Bold())
+            return {};
+        QFont bold; // only the weight is set: the rest comes from the view's font
+        bold.setBold(true);
+        return bold;
     }
+    if (role == Qt::ToolTipRole)
+        return thumbnails->ToolTip(row.path, icons->MimeOf(row.name, row.isFolder), ToolTip(row, column));
     if (column <= 1) {
         const QString& name = column == 0 ? row.name : row.changeTo;
         if (role == NameBytesDelegate::NameRole)
@@ -267,7 +292,7 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const
         if (role == Qt::DecorationRole && column == 0)
             return icons->IconOf(row.name, row.isFolder);
         if (role == Qt::DecorationRole && !row.conflict.isEmpty())
-            return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+            return QApplication::style()->standardIcon(ConflictIcon(row.conflictKind));
         if (role == Qt::DisplayRole)
             return NameBytesDelegate::ShownName(name);
         return {};

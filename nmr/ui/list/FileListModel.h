@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/PreviewConflicts.h"
+
 #include <QAbstractTableModel>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 class FileIcons;
@@ -22,10 +25,14 @@ public:
         QString changeTo;   // column 1
         QStringList details;
         int data = -1;      // index of a listed item; -1 for the contents of a listed folder
-        QString conflict;   // what the rename would meet; shown as an icon and tool tip on column 1
+        QString conflict;   // what the rename would meet, or a note on the new name: tool tip of column 1
+        // Picks the icon of column 1; a name taken twice sets the whole row in bold. None for a note.
+        std::optional<PreviewConflict::Kind> conflictKind;
         QString path;       // the item's full path: tool tip, folder column, icon
         int actionIndex = 0; // the row's place in the order the action takes the items
         bool isFolder = false;
+
+        bool Bold() const { return conflictKind == PreviewConflict::Kind::SameNewName; }
     };
 
     // What the rows are ordered by: the action's own order, or the text of one column.

@@ -5,8 +5,6 @@
 
 namespace {
 
-const QString SameNewNameAs = QStringLiteral("Same new name as ");
-
 QString NameOf(const QString& path)
 {
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
@@ -22,7 +20,7 @@ std::vector<FileListModel::Row> OfPaths(const QStringList& paths)
     rows.reserve(static_cast<std::size_t>(paths.size()));
     for (int i = 0; i < paths.size(); ++i) {
         const QString name = NameOf(paths.at(i));
-        rows.push_back({name, name, {}, i, {}, paths.at(i), i});
+        rows.push_back({name, name, {}, i, {}, {}, paths.at(i), i});
     }
     return rows;
 }
@@ -37,9 +35,13 @@ std::vector<FileListModel::Row> OfPreview(const DescriptorList& list, bool showF
     std::vector<FileListModel::Row> rows;
     rows.reserve(list.size());
     ForEachPreviewRow(list, showFiles, showFolders, [&](const PreviewRow& row) {
-        const QString& path = row.item->fullPath;
-        rows.push_back({row.name, row.changeTo, row.details, row.topIndex,
-                        NamingTheOtherItem(PreviewMark(conflicts, row.item, row.changeTo), path), path,
+        const auto conflict = conflicts.constFind(row.item);
+        const bool clash = conflict != conflicts.constEnd();
+        QString mark = PreviewMark(conflicts, row.item, row.changeTo);
+        if (clash)
+            mark = NamingTheOtherItem(mark, *conflict);
+        rows.push_back({row.name, row.changeTo, row.details, row.topIndex, mark,
+                        clash ? std::optional(conflict->kind) : std::nullopt, row.item->fullPath,
                         static_cast<int>(rows.size()), row.item->isFolder != 0});
         return true;
     });
@@ -51,12 +53,12 @@ bool NumbersItems(int category)
     return category == CategorySequenceNumbers || category == CategoryAlphabetical;
 }
 
-QString NamingTheOtherItem(const QString& mark, const QString& path)
+QString NamingTheOtherItem(const QString& mark, const PreviewConflict& conflict)
 {
-    if (!mark.startsWith(SameNewNameAs))
+    const CFileDescriptor* other = conflict.earlier;
+    if (conflict.kind != PreviewConflict::Kind::SameNewName || !other || !mark.endsWith(other->name))
         return mark;
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    return SameNewNameAs + path.left(slash + 1) + mark.mid(SameNewNameAs.size());
+    return mark.chopped(other->name.size()) + other->fullPath;
 }
 
 } // namespace ListRows
