@@ -8,6 +8,7 @@
 #include "drawing/FolderDialog.h"
 #include "settings/Registry.h"
 #include "ui/list/FileListModel.h"
+#include "ui/list/FolderDelegate.h"
 #include "ui/list/ListOrderBar.h"
 #include "ui/list/ListRows.h"
 #include "ui/list/RowToolTips.h"
@@ -94,6 +95,7 @@ void CListDlg::BuildControls()
     auto* names = new NameBytesDelegate(view);
     view->setItemDelegateForColumn(0, names);
     view->setItemDelegateForColumn(1, names);
+    view->setItemDelegate(new FolderDelegate(*model, view));
     new RowToolTips(*view, model->PictureThumbnails());
     view->setRootIsDecorated(false);
     view->setUniformRowHeights(true);
