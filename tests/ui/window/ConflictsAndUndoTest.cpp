@@ -14,6 +14,7 @@
 #include "ui/list/ListDlg.h"
 #include "ui/window/MainDlg.h"
 #include "ui/window/UndoRunsDlg.h"
+#include "ui/window/WindowOnTree.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,21 +36,8 @@
 
 namespace {
 
-class WindowConflicts : public ::testing::Test {
+class WindowConflicts : public WindowOnTree {
 protected:
-    TemporaryConfigHome home;
-    TemporaryStateHome state;
-    TempTree tree;
-    ScriptedInteraction answers{RenameAnswer{ChoiceRename, QString()}};
-
-    std::unique_ptr<CMainDlg> Open(const QStringList& relative)
-    {
-        auto window = std::make_unique<CMainDlg>(Paths(tree, relative), nullptr);
-        window->SetInteraction(&answers);
-        window->show();
-        QCoreApplication::processEvents();
-        return window;
-    }
 
     static QLineEdit* PanelEdit(const CMainDlg& window, int controlId)
     {

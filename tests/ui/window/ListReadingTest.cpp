@@ -13,6 +13,7 @@
 #include "ui/list/ListDlg.h"
 #include "ui/list/ListOrderBar.h"
 #include "ui/window/MainDlg.h"
+#include "ui/window/WindowOnTree.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,21 +29,8 @@ namespace {
 const QString Uppercase = QStringLiteral("Convert to uppercase");
 const QString AddNumber = QStringLiteral("Add sequence number at beginning");
 
-class ListReading : public ::testing::Test {
+class ListReading : public WindowOnTree {
 protected:
-    TemporaryConfigHome home;
-    TemporaryStateHome state;
-    TempTree tree;
-    ScriptedInteraction answers{RenameAnswer{ChoiceRename, QString()}};
-
-    std::unique_ptr<CMainDlg> Open(const QStringList& relative)
-    {
-        auto window = std::make_unique<CMainDlg>(Paths(tree, relative), nullptr);
-        window->SetInteraction(&answers);
-        window->show();
-        QCoreApplication::processEvents();
-        return window;
-    }
 
     static bool Settled(const CMainDlg& window, int rows)
     {
