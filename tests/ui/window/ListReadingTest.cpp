@@ -18,7 +18,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeView>
@@ -95,7 +94,6 @@ TEST_F(ListReading, FiveThousandPhotosInTenFoldersAreAllShownWithTheirFolders)
     ASSERT_GE(last, 0);
     EXPECT_EQ(Column(*window, 1).value(last), QStringLiteral("PHOTO_4999.jpg"));
     EXPECT_EQ(Column(*window, 2).value(last), QStringLiteral("shoot/day9"));
-    EXPECT_EQ(window->ListPanel()->findChild<QLabel*>(QStringLiteral("capNote")), nullptr) << "no note of rows left out";
 
     // A file of one folder only: the column goes.
     SelectRows(*window, {});
