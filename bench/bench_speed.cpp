@@ -8,7 +8,8 @@
 //   - the window (offscreen): keystroke to updated list, and start to first preview shown
 // Files live in /dev/shm (tmpfs) when it is there, else in the temporary folder.
 //
-// bench_speed [--rounds N] [--files N] [--window-items N,N...] [--no-window] [--no-cli]
+// bench_speed [--rounds N] [--files N] [--window-items N,N...] [--no-window] [--no-cli] [--by-new-name]
+// (--by-new-name: the window's list is ordered by its "Change to" column, sorted again each keystroke)
 #include "BenchTiming.h"
 #include "panels/framework/RenameDlg.h"
 #include "actions/text/AddAtBeginningExecute.h"
@@ -244,7 +245,7 @@ void WaitForPreview(CMainDlg& window)
     WaitUntil([&window] { return !window.PreviewPending(); });
 }
 
-WindowFigures WindowRounds(const QString& root, int count, int rounds, int keysPerRound)
+WindowFigures WindowRounds(const QString& root, int count, int rounds, int keysPerRound, bool byNewName)
 {
     WindowFigures figures;
     const QString folder = root + QStringLiteral("/window-%1").arg(count);
@@ -268,6 +269,8 @@ WindowFigures WindowRounds(const QString& root, int count, int rounds, int keysP
 
         window.SelectActionByName(QStringLiteral("Add text to beginning"));
         WaitForPreview(window);
+        if (byNewName)
+            window.ListPanel()->Model()->SetOrder(FileListModel::ByNewName, Qt::AscendingOrder);
         auto* edit = qobject_cast<QLineEdit*>(window.CurrentPanel()->Control(1000));
         QString typed;
         for (int key = 0; key < keysPerRound; ++key) {
@@ -327,7 +330,7 @@ int main(int argc, char** argv)
     int rounds = 5;
     int files = 10000;
     std::vector<int> windowItems = {10000, 100000};
-    bool window = true, cli = true;
+    bool window = true, cli = true, byNewName = false;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg == u"--rounds" && i + 1 < argc)
@@ -342,9 +345,11 @@ int main(int argc, char** argv)
             window = false;
         else if (arg == u"--no-cli")
             cli = false;
+        else if (arg == u"--by-new-name")
+            byNewName = true;
         else {
             std::fprintf(stderr, "usage: bench_speed [--rounds N] [--files N] [--window-items N,N...] "
-                                 "[--no-window] [--no-cli]\n");
+                                 "[--no-window] [--no-cli] [--by-new-name]\n");
             return 2;
         }
     }
@@ -373,10 +378,13 @@ int main(int argc, char** argv)
         for (std::size_t i = 0; i < windowItems.size(); ++i) {
             const int count = windowItems[i];
             const std::size_t goalIndex = count >= 100000 ? 1 : 0;
-            const WindowFigures figures = WindowRounds(root, count, rounds, 5);
+            const WindowFigures figures = WindowRounds(root, count, rounds, 5, byNewName);
             const double key = Median(figures.keystroke), start = Median(figures.start);
             std::printf("%-58s %9.1f ms  %-12s %9.1f ms  %5.2f %-18s goal <= 1.00\n",
-                        qPrintable(QStringLiteral("window: keystroke to updated list, %1 items").arg(count)), key,
+                        qPrintable(QStringLiteral("window: keystroke to updated list, %1 items%2")
+                                       .arg(count)
+                                       .arg(byNewName ? QStringLiteral(" by new name") : QString())),
+                        key,
                         "goal", keyGoal[goalIndex], key / keyGoal[goalIndex], "of the goal's time");
             std::printf("%-58s %9.1f ms  %-12s %9.1f ms  %5.2f %-18s goal <= 1.00\n",
                         qPrintable(QStringLiteral("window: start to first preview shown, %1 items").arg(count)),

@@ -1,6 +1,5 @@
 #include "ui/list/ListDlg.h"
 
-#include "engine/PreviewRows.h"
 #include "platform/FileNames.h"
 
 #include "drawing/ControlTags.h"
@@ -9,6 +8,10 @@
 #include "drawing/FolderDialog.h"
 #include "settings/Registry.h"
 #include "ui/list/FileListModel.h"
+#include "ui/list/FolderDelegate.h"
+#include "ui/list/ListOrderBar.h"
+#include "ui/list/ListRows.h"
+#include "ui/list/RowToolTips.h"
 #include "ui/list/NameBytesDelegate.h"
 #include "ui/window/WindowHost.h"
 #include "ui/window/OptionsSheet.h"
@@ -53,11 +56,6 @@ QString FolderOf(const QString& path)
     return slash <= 0 ? QStringLiteral("/") : path.left(slash);
 }
 
-QString NameOf(const QString& path)
-{
-    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-}
-
 const QString LocatedInFolders = QStringLiteral(
     "Some files could not be added.\nYou cannot add files that are located in folders that are already in the "
     "list.\nThis would compromise the \"Process Subfolders\" feature.");
@@ -72,9 +70,10 @@ CListDlg::CListDlg(ListHost& host, QWidget* parent) : QWidget(parent), host(host
     chooseFiles = [](QWidget* parent, const QString& start) {
         return QFileDialog::getOpenFileNames(parent, QString(), start);
     };
-    chooseFolder = [](QWidget* parent, const QString& start) {
-        CFolderDialog dialog(QStringLiteral("Add Folder"), start, parent, CFolderDialog::FileSystemFoldersOnly);
-        return dialog.DoModal() == CFolderDialog::Chosen ? dialog.GetFolderPath() : QString();
+    chooseFolders = [](QWidget* parent, const QString& start) {
+        CFolderDialog dialog(QStringLiteral("Add Folder"), start, parent,
+                             CFolderDialog::FileSystemFoldersOnly | CFolderDialog::MultipleFolders);
+        return dialog.DoModal() == CFolderDialog::Chosen ? dialog.GetFolderPaths() : QStringList();
     };
     BuildControls();
 }
@@ -96,6 +95,8 @@ void CListDlg::BuildControls()
     auto* names = new NameBytesDelegate(view);
     view->setItemDelegateForColumn(0, names);
     view->setItemDelegateForColumn(1, names);
+    view->setItemDelegate(new FolderDelegate(*model, view));
+    new RowToolTips(*view, model->PictureThumbnails());
     view->setRootIsDecorated(false);
     view->setUniformRowHeights(true);
     view->setItemsExpandable(false);
@@ -105,6 +106,8 @@ void CListDlg::BuildControls()
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->header()->setStretchLastSection(false);
     view->header()->setSectionsMovable(false);
+    orderBar = new ListOrderBar(*model, *view->header(), this);
+    layout->addWidget(orderBar);
     layout->addWidget(view, 1);
     view->viewport()->installEventFilter(this);
     connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CListDlg::UpdateRemoveState);
@@ -115,13 +118,6 @@ void CListDlg::BuildControls()
     clashCount->setContentsMargins(4, 3, 4, 3);
     clashCount->hide();
     layout->addWidget(clashCount);
-
-    capNote = new Drawing::CODLabel(QString(), this);
-    capNote->setObjectName(QStringLiteral("capNote"));
-    capNote->setAlignment(Qt::AlignCenter);
-    capNote->setContentsMargins(4, 3, 4, 3);
-    capNote->hide();
-    layout->addWidget(capNote);
 
     bottomBar = Drawing::Tagged(new Drawing::CBmpBar(BarBitmap, this), BottomBarId);
     bottomBar->SetEdgeColour(Drawing::CBmpBar::Edge::Top, BarEdge);
@@ -183,42 +179,21 @@ int CListDlg::RowCount() const
 
 void CListDlg::ShowPaths(const QStringList& paths)
 {
-    nameToPath.clear();
-    std::vector<FileListModel::Row> rows;
-    const int count = std::min<int>(paths.size(), MaxRows);
-    itemRows = static_cast<int>(paths.size());
-    rows.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        const QString name = NameOf(paths.at(i));
-        rows.push_back({name, name, {}, i, {}, {}});
-    }
     ShowClashCount(0);
-    model->SetRows(std::move(rows), {});
+    model->SetRows(ListRows::OfPaths(paths), {});
     AfterRowsChanged();
 }
 
 void CListDlg::ShowItems(const DescriptorList& list, bool showFiles, bool showFolders, const PreviewConflicts& conflicts)
 {
-    nameToPath.clear();
+    // A numbering action's list reads in the order of its numbers, until the user orders it.
+    const bool numbers = ListRows::NumbersItems(host.CurrentCategory());
+    if (numbers && !numbering)
+        model->SetOrder(FileListModel::ByAction);
+    numbering = numbers;
     QStringList titles;
-    if (!list.empty() && list.front()->DetailTitles())
-        for (int i = 0; i < list.front()->DetailCount(); ++i)
-            titles << list.front()->DetailTitles()[i];
-    std::vector<FileListModel::Row> rows;
-    rows.reserve(std::min<std::size_t>(list.size(), MaxRows));
+    std::vector<FileListModel::Row> rows = ListRows::OfPreview(list, showFiles, showFolders, conflicts, titles);
     ShowClashCount(static_cast<int>(conflicts.size()));
-    // Past the cap the rows are only counted, for the note under the list.
-    itemRows = 0;
-    ForEachPreviewRow(list, showFiles, showFolders, [&](const PreviewRow& row) {
-        if (++itemRows > MaxRows)
-            return true;
-        const auto conflict = conflicts.constFind(row.item);
-        rows.push_back({row.name, row.changeTo, row.details, row.topIndex, PreviewMark(conflicts, row.item, row.changeTo),
-                        conflict != conflicts.constEnd() ? std::optional(conflict->kind) : std::nullopt});
-        if (!nameToPath.contains(row.name))
-            nameToPath.insert(row.name, row.item->fullPath);
-        return true;
-    });
 
     const int oldColumns = model->columnCount();
     const int width0 = view->columnWidth(0);
@@ -244,14 +219,6 @@ void CListDlg::ShowClashCount(int count)
 void CListDlg::AfterRowsChanged()
 {
     const bool any = model->rowCount() > 0;
-    if (itemRows > model->rowCount()) {
-        const QLocale locale;
-        capNote->setText(QStringLiteral("Showing %1 of %2 items")
-                             .arg(locale.toString(model->rowCount()), locale.toString(itemRows)));
-        capNote->show();
-    } else {
-        capNote->hide();
-    }
     if (QAbstractButton* perform = Button(PerformRenamesId))
         perform->setEnabled(any);
     host.SetSaveListEnabled(any);
@@ -261,10 +228,8 @@ void CListDlg::AfterRowsChanged()
 
 void CListDlg::UpdateRemoveState()
 {
-    const QModelIndexList selected = view->selectionModel()->selectedRows();
-    const bool removable = selected.size() == 1 && model->RowAt(selected.front().row()).data >= 0;
     if (QAbstractButton* remove = Button(RemoveId))
-        remove->setEnabled(removable);
+        remove->setEnabled(!SelectedItems().isEmpty());
 }
 
 void CListDlg::SaveColumnWidths(Registry& root) const
@@ -299,6 +264,12 @@ void CListDlg::LayoutColumns()
     if (model->columnCount() == 2 && client > 0) {
         view->setColumnWidth(0, client / 2);
         view->setColumnWidth(1, client - client / 2);
+    } else if (model->columnCount() == 3 && model->FolderColumn() == 2 && client > 0) {
+        // The names and their folder share the width, the folder a little less.
+        const int name = client * 7 / 20;
+        view->setColumnWidth(0, name);
+        view->setColumnWidth(1, name);
+        view->setColumnWidth(2, client - 2 * name);
     }
 }
 
@@ -308,7 +279,7 @@ bool CListDlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == view->viewport() && event->type() == QEvent::Resize)
         LayoutColumns();
-    // Delete removes the selected row, as the Remove button does when it may.
+    // Delete removes the selected rows, as the Remove button does when it may.
     if (watched == view && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
@@ -350,7 +321,7 @@ void CListDlg::changeEvent(QEvent* event)
 
 // ---- adding and removing ----
 
-void CListDlg::AddPaths(const QStringList& paths)
+void CListDlg::AddPaths(const QStringList& paths, bool folders)
 {
     bool anyRefused = false;
     bool anyAdded = false;
@@ -363,7 +334,7 @@ void CListDlg::AddPaths(const QStringList& paths)
     if (anyRefused)
         Drawing::ShowMessage(QMessageBox::Warning, this, QStringLiteral("Alert"), LocatedInFolders);
     if (anyAdded) {
-        lastDirectory = FolderOf(paths.constLast());
+        lastDirectory = folders ? paths.constLast() : FolderOf(paths.constLast());
         Refresh();
     }
 }
@@ -377,15 +348,9 @@ void CListDlg::AddFiles()
 
 void CListDlg::AddFolder()
 {
-    const QString folder = chooseFolder ? chooseFolder(this, lastDirectory) : QString();
-    if (folder.isEmpty())
-        return;
-    if (host.AddPath(folder)) {
-        lastDirectory = folder;
-        Refresh();
-    } else {
-        Drawing::ShowMessage(QMessageBox::Warning, this, QStringLiteral("Alert"), LocatedInFolders);
-    }
+    const QStringList folders = chooseFolders ? chooseFolders(this, lastDirectory) : QStringList();
+    if (!folders.isEmpty())
+        AddPaths(folders, true);
 }
 
 void CListDlg::AddDroppedPaths(const QStringList& paths)
@@ -415,15 +380,26 @@ void CListDlg::dropEvent(QDropEvent* event)
     AddDroppedPaths(paths);
 }
 
+QStringList CListDlg::SelectedItems() const
+{
+    QStringList paths;
+    const QModelIndexList selected = view->selectionModel()->selectedRows();
+    for (const QModelIndex& index : selected) {
+        const FileListModel::Row& row = model->RowAt(index.row());
+        if (row.data >= 0) // a listed item, not a folder's contents
+            paths << row.path;
+    }
+    return paths;
+}
+
 void CListDlg::Remove()
 {
-    const QModelIndexList selected = view->selectionModel()->selectedRows();
-    if (selected.isEmpty())
+    const QStringList paths = SelectedItems();
+    if (paths.isEmpty())
         return;
-    const auto found = nameToPath.constFind(model->RowAt(selected.front().row()).name);
-    if (found == nameToPath.constEnd())
-        return;
-    host.RemovePath(found.value());
+    for (const QString& path : paths)
+        host.RemovePath(path);
+    view->selectionModel()->clearSelection();
     Refresh();
 }
 

@@ -14,6 +14,7 @@
 
 class ListHost;
 class FileListModel;
+class ListOrderBar;
 class QAbstractButton;
 class QLabel;
 class QPushButton;
@@ -44,9 +45,6 @@ public:
         TemplateDocked = 1157,
         TemplateDetached = 1165,
     };
-    // Rows beyond this are not shown; every item is still renamed.
-    static constexpr int MaxRows = 1000;
-
     CListDlg(ListHost& host, QWidget* parent);
 
     // The rows of the paths themselves (no action, or before any preview); nothing can be removed.
@@ -61,24 +59,22 @@ public:
     bool IsDetached() const { return detached; }
 
     int RowCount() const;
-    // How many rows the last ShowPaths or ShowItems had to show, those past MaxRows included.
-    int ItemRowCount() const { return itemRows; }
-    // The line under the list telling that not every item is shown; hidden while all are.
-    QLabel* CapNote() const { return capNote; }
     QString lastDirectory;
 
     // The dialogs that choose what to add; tests put their own answers in.
     std::function<QStringList(QWidget* parent, const QString& startFolder)> chooseFiles;
-    std::function<QString(QWidget* parent, const QString& startFolder)> chooseFolder;
+    std::function<QStringList(QWidget* parent, const QString& startFolder)> chooseFolders;
 
     QTreeView* View() const { return view; }
     FileListModel* Model() const { return model; }
+    ListOrderBar* OrderBar() const { return orderBar; }
     QAbstractButton* Button(int controlId) const;
 
     // Commands, public for the window's menu and for tests.
     void AddFiles();
     void AddFolder();
     void AddDroppedPaths(const QStringList& paths);
+    // Removes the listed items among the selected rows (a folder's contents stay with it).
     void Remove();
     void RemoveAll();
     void ShowOptions();
@@ -98,18 +94,19 @@ private:
     void UpdateRemoveState();
     void LayoutColumns();
     // Adds each path through the main window; one "located in folders" box if any was refused.
-    void AddPaths(const QStringList& paths);
+    // The next dialog starts in the folder of the last path, or in it when folders were added.
+    void AddPaths(const QStringList& paths, bool folders = false);
+    QStringList SelectedItems() const;
     void Refresh();
 
     ListHost& host;
     QWidget* window; // docked in it, or owned by it when detached
     FileListModel* model = nullptr;
     Drawing::CODListCtrl* view = nullptr;
-    QLabel* capNote = nullptr;
+    ListOrderBar* orderBar = nullptr;
     QLabel* clashCount = nullptr; // "3 names would clash", above the buttons
     Drawing::CBmpBar* bottomBar = nullptr;
-    int itemRows = 0;
-    QMap<QString, QString> nameToPath;
+    bool numbering = false; // the last preview's action numbers the items
     bool detached = false;
     bool columnsSized = false;
     bool fontApplied = false;

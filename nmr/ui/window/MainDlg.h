@@ -1,6 +1,7 @@
 #pragma once
 
 #include "panels/framework/PanelOwner.h"
+#include "panels/framework/RenameDlg.h"
 #include "ui/window/AboutBox.h"
 #include "ui/window/ActionPicker.h"
 #include "ui/window/CurrentAction.h"
@@ -92,6 +93,7 @@ public:
     void ToggleDetached() override { placement->ToggleDetached(); }
     void PerformRenames() override;
     void SetSaveListEnabled(bool enabled) override { bars->saveList->setEnabled(enabled); }
+    int CurrentCategory() const override { return CurrentPanel() ? CurrentPanel()->GetCategory() : 0; }
     void OnPanelChanged(CRenameDlg*) override { PostPanelChanged(); }
 
     const QStringList& ItemPaths() const { return items.Paths(); }

@@ -19,6 +19,8 @@ public:
     virtual void ToggleDetached() = 0;
     virtual void PerformRenames() = 0;
     virtual void SetSaveListEnabled(bool enabled) = 0;
+    // The ActionCategory of the action chosen; 0 without one.
+    virtual int CurrentCategory() const = 0;
 };
 
 // What the multi-step panel asks of the window it belongs to.

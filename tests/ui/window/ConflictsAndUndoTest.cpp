@@ -14,6 +14,7 @@
 #include "ui/list/ListDlg.h"
 #include "ui/window/MainDlg.h"
 #include "ui/window/UndoRunsDlg.h"
+#include "ui/window/WindowOnTree.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,21 +36,8 @@
 
 namespace {
 
-class WindowConflicts : public ::testing::Test {
+class WindowConflicts : public WindowOnTree {
 protected:
-    TemporaryConfigHome home;
-    TemporaryStateHome state;
-    TempTree tree;
-    ScriptedInteraction answers{RenameAnswer{ChoiceRename, QString()}};
-
-    std::unique_ptr<CMainDlg> Open(const QStringList& relative)
-    {
-        auto window = std::make_unique<CMainDlg>(Paths(tree, relative), nullptr);
-        window->SetInteraction(&answers);
-        window->show();
-        QCoreApplication::processEvents();
-        return window;
-    }
 
     static QLineEdit* PanelEdit(const CMainDlg& window, int controlId)
     {
@@ -95,8 +83,11 @@ TEST_F(WindowConflicts, MarksAndCountsTheNamesThatWouldClash)
     Type(PanelEdit(*window, 1001), QStringLiteral("new"));
 
     // new.txt is on disk: the first item meets it, the others meet the first item's new name.
-    const QStringList expected{QStringLiteral("Exists"), QStringLiteral("Same new name as a1.txt"),
-                               QStringLiteral("Same new name as a1.txt")};
+    // Each names the item's full path, and the item it clashes with by its full path.
+    const QString first = tree.Path(QStringLiteral("a1.txt"));
+    const QStringList expected{first + QStringLiteral("\nExists"),
+                               tree.Path(QStringLiteral("a2.txt")) + QStringLiteral("\nSame new name as ") + first,
+                               tree.Path(QStringLiteral("b.txt")) + QStringLiteral("\nSame new name as ") + first};
     EXPECT_TRUE(ProcessUntil([&] { return ToolTips(*window) == expected; })) << ToolTips(*window).join(',').toStdString();
     auto* count = window->ListPanel()->findChild<QLabel*>(QStringLiteral("clashCount"));
     ASSERT_NE(count, nullptr);
@@ -231,9 +222,11 @@ TEST_F(WindowConflicts, NameThatIsNotUtf8ShowsItsBytesAndIsRenamedWithThem)
         << Column(*window, 1).join(',').toStdString();
     EXPECT_EQ(Column(*window, 0), (QStringList{"caf\\xE9.txt", "plain.txt"}));
     const FileListModel* model = window->ListPanel()->Model();
-    EXPECT_EQ(model->index(0, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("This name is not valid UTF-8 (bytes shown as \\xNN)"));
+    const QString shownPath = tree.Root() + QStringLiteral("/caf\\xE9.txt\n");
+    EXPECT_EQ(model->index(0, 0).data(Qt::ToolTipRole).toString(),
+              shownPath + QStringLiteral("This name is not valid UTF-8 (bytes shown as \\xNN)"));
     EXPECT_EQ(model->index(0, 1).data(Qt::ToolTipRole).toString(),
-              QStringLiteral("Not UTF-8\nThis name is not valid UTF-8 (bytes shown as \\xNN)"));
+              shownPath + QStringLiteral("Not UTF-8\nThis name is not valid UTF-8 (bytes shown as \\xNN)"));
     EXPECT_TRUE(model->index(1, 1).data(Qt::DecorationRole).isNull()) << "a plain name carries no mark";
     EXPECT_FALSE(window->ListPanel()->findChild<QLabel*>(QStringLiteral("clashCount"))->isVisible())
         << "a name that is not UTF-8 is no clash";

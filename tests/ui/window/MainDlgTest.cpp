@@ -28,6 +28,7 @@
 #include <QRegularExpression>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QApplication>
@@ -453,7 +454,7 @@ TEST_F(MainWindow, AddFilesRefusedShowsOneLocatedInFoldersBoxAfterTheParentFolde
     EXPECT_TRUE(ProcessUntil([&] { return window->ListPanel()->RowCount() == 2; }));
 }
 
-TEST_F(MainWindow, RemoveTakesOutTheFirstListedItemOfTheSelectedName)
+TEST_F(MainWindow, RemoveTakesOutTheItemOfTheSelectedRowAmongItemsOfTheSameName)
 {
     tree.AddFile(QStringLiteral("one/same.txt"));
     tree.AddFile(QStringLiteral("two/same.txt"));
@@ -461,15 +462,20 @@ TEST_F(MainWindow, RemoveTakesOutTheFirstListedItemOfTheSelectedName)
     auto window = Open(Paths({QStringLiteral("two/same.txt"), QStringLiteral("one/same.txt"), QStringLiteral("other.txt")}));
     window->SelectActionByName(Uppercase);
     QTreeView* view = window->ListPanel()->View();
-    const QStringList names = Column(*window, 0);
-    const int row = static_cast<int>(names.lastIndexOf(QStringLiteral("same.txt")));
-    ASSERT_GE(row, 0);
+    // The row of the item listed second, told apart from the first by its folder.
+    const FileListModel* model = window->ListPanel()->Model();
+    int row = 0;
+    while (row < model->rowCount() && model->RowAt(row).path != tree.Path(QStringLiteral("one/same.txt")))
+        ++row;
+    ASSERT_LT(row, model->rowCount());
+    ASSERT_EQ(model->FolderColumn(), 2);
+    EXPECT_EQ(model->index(row, 2).data().toString(), QFileInfo(tree.Root()).fileName() + QStringLiteral("/one"));
     view->selectionModel()->select(view->model()->index(row, 0),
                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     ASSERT_TRUE(ListButton(*window, CListDlg::RemoveId)->isEnabled());
     QTest::mouseClick(ListButton(*window, CListDlg::RemoveId), Qt::LeftButton);
 
-    EXPECT_EQ(window->ItemPaths(), Paths({QStringLiteral("one/same.txt"), QStringLiteral("other.txt")}));
+    EXPECT_EQ(window->ItemPaths(), Paths({QStringLiteral("two/same.txt"), QStringLiteral("other.txt")}));
     EXPECT_TRUE(ProcessUntil([&] { return window->ListPanel()->RowCount() == 2; }));
 
     QTest::mouseClick(ListButton(*window, CListDlg::RemoveAllId), Qt::LeftButton);
@@ -492,7 +498,7 @@ TEST_F(MainWindow, FolderContentsRowsCannotBeRemoved)
     EXPECT_TRUE(ListButton(*window, CListDlg::RemoveId)->isEnabled());
 }
 
-TEST_F(MainWindow, OnlyTheFirstThousandRowsAreShown)
+TEST_F(MainWindow, EveryItemIsShown)
 {
     QStringList paths;
     for (int i = 0; i < 1500; ++i) {
@@ -502,16 +508,12 @@ TEST_F(MainWindow, OnlyTheFirstThousandRowsAreShown)
     }
     auto window = Open(paths);
     EXPECT_TRUE(ProcessUntil([&] { return !window->PreviewPending(); }));
-    EXPECT_EQ(window->ListPanel()->RowCount(), 1000);
+    EXPECT_EQ(window->ListPanel()->RowCount(), 1500);
     EXPECT_EQ(window->ItemPaths().size(), 1500);
-    // The user is told that rows are missing, in the numbers of the user's own language.
-    const QLabel* note = window->ListPanel()->CapNote();
-    EXPECT_TRUE(note->isVisible());
-    EXPECT_EQ(note->text(), QStringLiteral("Showing %1 of %2 items").arg(QLocale().toString(1000), QLocale().toString(1500)));
+    EXPECT_EQ(Column(*window, 0).value(1499), QStringLiteral("f1499.txt"));
 
     QTest::mouseClick(ListButton(*window, CListDlg::RemoveAllId), Qt::LeftButton);
     EXPECT_TRUE(ProcessUntil([&] { return window->ListPanel()->RowCount() == 0; }));
-    EXPECT_FALSE(note->isVisible());
 }
 
 TEST_F(MainWindow, DeleteKeyAndTheRowMenuRemoveTheSelectedItem)
@@ -623,11 +625,12 @@ TEST_F(MainWindow, LongListsArePreviewedInTheBackgroundAndShowTheLatestValues)
     QTest::keyClicks(PanelEdit(*window, AddEditId), QStringLiteral("2_"));
     EXPECT_TRUE(ProcessUntil([&] { return !window->PreviewPending() && Column(*window, 1).value(0) == QStringLiteral("bg_2_g00000.txt"); }))
         << Column(*window, 1).value(0).toStdString();
-    EXPECT_EQ(window->ListPanel()->RowCount(), CListDlg::MaxRows);
+    EXPECT_EQ(window->ListPanel()->RowCount(), paths.size());
     EXPECT_EQ(Column(*window, 1).value(999), QStringLiteral("bg_2_g00999.txt"));
+    EXPECT_EQ(Column(*window, 1).constLast(), QStringLiteral("bg_2_g%1.txt").arg(paths.size() - 1, 5, 10, QLatin1Char('0')));
     // The worker found the clash too.
     EXPECT_FALSE(window->ListPanel()->Model()->index(1, 1).data(Qt::DecorationRole).isNull());
-    EXPECT_EQ(window->ListPanel()->Model()->index(1, 1).data(Qt::ToolTipRole).toString(), QStringLiteral("Exists"));
+    EXPECT_EQ(window->ListPanel()->Model()->index(1, 1).data(Qt::ToolTipRole).toString(), paths.at(1) + QStringLiteral("\nExists"));
     EXPECT_TRUE(window->ListPanel()->Model()->index(0, 1).data(Qt::DecorationRole).isNull());
     auto* count = window->ListPanel()->findChild<QLabel*>(QStringLiteral("clashCount"));
     ASSERT_NE(count, nullptr);

@@ -1,0 +1,63 @@
+#include "ui/list/ListOrderBar.h"
+
+#include "ui/list/FileListModel.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QSignalBlocker>
+
+const QString ListOrderBar::ActionOrderText = QStringLiteral("List order: as the action numbers");
+
+ListOrderBar::ListOrderBar(FileListModel& model, QHeaderView& header, QWidget* parent)
+    : QWidget(parent), model(model), header(header), combo(new QComboBox(this))
+{
+    setObjectName(QStringLiteral("listOrder"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 3, 4, 3);
+    combo->setObjectName(QStringLiteral("listOrderCombo"));
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    combo->setToolTip(QStringLiteral("The order of the rows; a click on a column's title orders by it, a second click reverses"));
+    layout->addWidget(combo);
+    layout->addStretch(1);
+    header.setSectionsClickable(true);
+    header.setSortIndicatorShown(true);
+    header.setSortIndicator(-1, Qt::AscendingOrder);
+    connect(&header, &QHeaderView::sortIndicatorChanged, this, [this](int section, Qt::SortOrder order) {
+        this->model.SetOrder(this->model.KeyOfColumn(section), order);
+        ShowOrder(); // a click on a column that orders nothing takes the indicator back
+    });
+    connect(combo, &QComboBox::activated, this, &ListOrderBar::Choose);
+    connect(&model, &FileListModel::orderChanged, this, &ListOrderBar::ShowOrder);
+    connect(&model, &QAbstractItemModel::modelReset, this, &ListOrderBar::ShowOrder);
+    ShowOrder();
+}
+
+void ListOrderBar::ShowOrder()
+{
+    const QSignalBlocker blockCombo(combo);
+    const QSignalBlocker blockHeader(&header);
+    combo->clear();
+    combo->addItem(ActionOrderText, int(FileListModel::ByAction));
+    for (int column = 0; column < model.columnCount(); ++column) {
+        const int key = model.KeyOfColumn(column);
+        const QString what = key == FileListModel::ByName      ? QStringLiteral("current name")
+                             : key == FileListModel::ByNewName ? QStringLiteral("new name")
+                             : key == FileListModel::ByFolder  ? QStringLiteral("folder")
+                                                               : model.headerData(column, Qt::Horizontal).toString();
+        combo->addItem(QStringLiteral("List order: by %1").arg(what), key);
+    }
+    const int current = combo->findData(model.Order());
+    if (current > 0 && model.Direction() == Qt::DescendingOrder)
+        combo->setItemText(current, combo->itemText(current) + QStringLiteral(", reversed"));
+    combo->setCurrentIndex(std::max(current, 0));
+    const int column = model.ColumnOfKey(model.Order());
+    header.setSortIndicator(column, model.Direction());
+    header.viewport()->update();
+}
+
+void ListOrderBar::Choose(int comboIndex)
+{
+    model.SetOrder(combo->itemData(comboIndex).toInt(), Qt::AscendingOrder);
+    ShowOrder();
+}
