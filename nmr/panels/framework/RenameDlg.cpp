@@ -13,6 +13,7 @@
 #include "drawing/Bitmaps.h"
 #include "drawing/BmpButton.h"
 #include "drawing/CheckButton.h"
+#include "drawing/FieldLabels.h"
 #include "drawing/ODButton.h"
 #include "drawing/ODLabel.h"
 
@@ -131,9 +132,11 @@ QWidget* CRenameDlg::EnsureCreated(QWidget* parent)
 
     CreateControls();
     auto* changeCombo = Combo(ChangeComboId);
-    AddRow({Label(ChangeLabelId, QStringLiteral("Change:")), changeCombo});
+    AddRow({Label(ChangeLabelId, QStringLiteral("C&hange:")), changeCombo});
     grid->setRowStretch(nextRow, 1);
     FillRenameKindCombo(changeCombo);
+    // Alt+letter of a label reaches its field; screen readers name the field after it.
+    Drawing::LinkLabels(*panel);
 
     ConnectNotifications(changeCombo);
     for (const Parameter& parameter : values->Parameters())
@@ -357,6 +360,7 @@ QPushButton* CRenameDlg::Button(int controlId, const QString& text)
     auto* button = Drawing::Tagged(new Drawing::CBmpButton(text, panel), controlId);
     button->SetBitmaps(picture, picture, picture);
     button->setToolTip(text == QLatin1String("?") ? QStringLiteral("Help") : QString());
+    button->setAccessibleName(text == QLatin1String("?") ? QStringLiteral("Help") : QStringLiteral("Information"));
     return button;
 }
 

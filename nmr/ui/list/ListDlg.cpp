@@ -18,6 +18,7 @@
 #include "drawing/ODLabel.h"
 #include "drawing/ODListCtrl.h"
 #include "drawing/Look.h"
+#include "drawing/Mnemonics.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -136,28 +137,29 @@ void CListDlg::BuildControls()
         void (CListDlg::*command)();
     };
     const Small smallButtons[] = {
-        {OptionsId, "Options...", "Advanced Options", 1055, 1056, 1060, &CListDlg::ShowOptions},
-        {AddFilesId, "Add Files...", "Add File", 1049, 1050, 1057, &CListDlg::AddFiles},
-        {AddFolderId, "Add Folder...", "Add Folder", 1051, 1052, 1058, &CListDlg::AddFolder},
-        {RemoveId, "Remove", "Remove File/ Folder", 1083, 1082, 1081, &CListDlg::Remove},
-        {RemoveAllId, "Remove All", "Remove All", 1053, 1054, 1059, &CListDlg::RemoveAll},
+        {OptionsId, "Optio&ns...", "Advanced Options", 1055, 1056, 1060, &CListDlg::ShowOptions},
+        {AddFilesId, "&Add Files...", "Add File", 1049, 1050, 1057, &CListDlg::AddFiles},
+        {AddFolderId, "Add Fo&lder...", "Add Folder", 1051, 1052, 1058, &CListDlg::AddFolder},
+        {RemoveId, "&Remove", "Remove File/ Folder", 1083, 1082, 1081, &CListDlg::Remove},
+        {RemoveAllId, "R&emove All", "Remove All", 1053, 1054, 1059, &CListDlg::RemoveAll},
     };
     for (const Small& small : smallButtons) {
         auto* button = Drawing::Tagged(new Drawing::CBmpButton(QString::fromLatin1(small.text), bottomBar), small.id);
         button->SetBitmaps(small.normal, small.pressed, small.disabled);
-        button->setToolTip(QString::fromLatin1(small.tip));
+        // The picture does not show the caption's access key; the tip does.
+        button->setToolTip(Drawing::TipWithKey(QString::fromLatin1(small.tip), button->text()));
         bar->addWidget(button);
         connect(button, &QPushButton::clicked, this, small.command);
     }
     auto* removeFiles = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("Remove Files from List"), bottomBar), RemoveFilesId);
     removeFiles->hide();
     bar->addStretch(1);
-    auto* detach = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("Detach"), bottomBar), DetachId);
+    auto* detach = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("De&tach"), bottomBar), DetachId);
     detach->setAutoDefault(false);
     detach->hide();
     bar->addWidget(detach);
     connect(detach, &QPushButton::clicked, this, [this] { host.ToggleDetached(); });
-    auto* perform = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("Perform Renames"), bottomBar), PerformRenamesId);
+    auto* perform = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("&Perform Renames"), bottomBar), PerformRenamesId);
     QFont bold = perform->font();
     bold.setWeight(QFont::Bold);
     perform->setFont(bold);
@@ -326,7 +328,7 @@ void CListDlg::ShowRowMenu(const QPoint& position)
     if (!view->selectionModel()->isRowSelected(index.row(), QModelIndex()))
         view->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     QMenu menu(this);
-    QAction* remove = menu.addAction(QStringLiteral("Remove"));
+    QAction* remove = menu.addAction(QStringLiteral("&Remove"));
     remove->setShortcut(QKeySequence::Delete);
     remove->setEnabled(Button(RemoveId)->isEnabled());
     connect(remove, &QAction::triggered, this, &CListDlg::Remove);

@@ -18,6 +18,7 @@
 #include "ui/window/SaveDialogs.h"
 #include "ui/window/UndoCommand.h"
 #include "ui/window/WindowGeometry.h"
+#include "ui/window/WindowKeys.h"
 #include "ui/window/WindowTexts.h"
 #include "drawing/BmpBar.h"
 
@@ -198,6 +199,7 @@ void CMainDlg::BuildControls()
         if (CRenameDlg* panel = CurrentPanel())
             panel->SetInitialFocus();
     });
+    WindowKeys::SetTabOrder(*multiStepPanel, *bars, *picker, *listPanel);
     // Changes the 50 ms suppression swallowed still reach the preview, a little later.
     connect(picker, &ActionPicker::PanelEdited, &trailingRefresh, qOverload<>(&QTimer::start));
     saving = std::make_unique<SaveCommands>(*this, *settingsRoot, items, mode == Mode::Normal ? QString() : dropletPath,

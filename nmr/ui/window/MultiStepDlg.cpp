@@ -65,8 +65,11 @@ void CMultiStepDlg::BuildControls()
     buttons->setSpacing(2);
     addButton = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("+"), this), AddId);
     removeButton = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("-"), this), RemoveId);
-    upButton = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("Up"), this), UpId);
-    downButton = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("Down"), this), DownId);
+    upButton = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("&Up"), this), UpId);
+    downButton = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("Do&wn"), this), DownId);
+    addButton->setAccessibleName(QStringLiteral("Add Step"));
+    removeButton->setAccessibleName(QStringLiteral("Remove Step"));
+    list->setAccessibleName(QStringLiteral("Steps"));
     for (QPushButton* button : {addButton, removeButton, upButton, downButton}) {
         button->setAutoDefault(false);
         button->setMinimumWidth(0);

@@ -1,6 +1,7 @@
 // The rename window as a user drives it: first start, live preview, renaming, saving the list,
 // droplets, the options, the file list's adding and removing rules, and the window state.
 
+#include "drawing/Mnemonics.h"
 #include "ui/list/ListColumn.h"
 #include "actions/framework/ActionTable.h"
 #include "panels/framework/Catalogue.h"
@@ -121,7 +122,7 @@ TEST_F(MainWindow, FirstStartShowsTheDefaults)
     // Normal mode: the droplet's "Save" is hidden, the other commands shown.
     EXPECT_FALSE(window->Control(CMainDlg::SaveId)->isVisible());
     EXPECT_TRUE(window->Control(CMainDlg::CreateDropletId)->isVisible());
-    EXPECT_EQ(qobject_cast<QAbstractButton*>(window->Control(CMainDlg::MultiStepId))->text(),
+    EXPECT_EQ(Drawing::WithoutMnemonic(qobject_cast<QAbstractButton*>(window->Control(CMainDlg::MultiStepId))->text()),
               QStringLiteral("Show Multi-Step Interface"));
 
     const QStringList categories = [&] {
@@ -199,14 +200,14 @@ TEST_F(MainWindow, MultiStepButtonStartsAChainFromTheCurrentActionAndEndsIt)
     TypeAddText(*window, QStringLiteral("m_"));
     auto* button = qobject_cast<QAbstractButton*>(window->Control(CMainDlg::MultiStepId));
     QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(button->text(), QStringLiteral("Hide Multi-Step Interface"));
+    EXPECT_EQ(Drawing::WithoutMnemonic(button->text()), QStringLiteral("Hide Multi-Step Interface"));
     ASSERT_EQ(window->SettingsRoot().ChildCount(), 1);
     EXPECT_EQ(window->SettingsRoot().Child(0)->ReadString(QStringLiteral("lastSelection")), AddAtBeginning);
     EXPECT_EQ(window->SettingsRoot().Child(0)->ReadString(QStringLiteral("AddAtBegin_add")), QStringLiteral("m_"));
     EXPECT_EQ(Column(*window, 1), QStringList{QStringLiteral("m_a.txt")});
 
     QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(button->text(), QStringLiteral("Show Multi-Step Interface"));
+    EXPECT_EQ(Drawing::WithoutMnemonic(button->text()), QStringLiteral("Show Multi-Step Interface"));
     EXPECT_EQ(window->SettingsRoot().ChildCount(), 0);
 }
 
@@ -681,7 +682,7 @@ TEST_F(MainWindow, SelectFontStoresTheFaceAndAppliesItToTheList)
     window->chooseFontFamily = [&](QWidget*, const QFont&) { return family; };
     QAction* entry = nullptr;
     for (QAction* action : window->WindowMenu()->actions())
-        if (action->text() == QStringLiteral("Select Font..."))
+        if (Drawing::WithoutMnemonic(action->text()) == QStringLiteral("Select Font..."))
             entry = action;
     ASSERT_NE(entry, nullptr);
     entry->trigger();
