@@ -46,4 +46,6 @@ private:
     CMultiStepDlg& steps;
     WindowState& state;
     Registry& root;
+    // How much wider the window grew when the strip was last shown.
+    int grownBy = 0;
 };
