@@ -28,6 +28,11 @@ void CBmpButton::SetBitmaps(const QString& normal, const QString& pressed, const
     update();
 }
 
+bool CBmpButton::ShowsCaption() const
+{
+    return BitmapSize(normalBitmap).isEmpty();
+}
+
 QSize CBmpButton::sizeHint() const
 {
     const QSize size = BitmapSize(normalBitmap);

@@ -38,8 +38,8 @@ void LinkLabels(QWidget& root)
     QLabel* pending = nullptr;
     for (QWidget* control : controls) {
         if (auto* label = qobject_cast<QLabel*>(control)) {
-            if (!label->buddy() && IsCaptionLabel(*label))
-                pending = label;
+            // A label that names something already ends the last one's reach too.
+            pending = !label->buddy() && IsCaptionLabel(*label) ? label : nullptr;
             continue;
         }
         if (!(control->focusPolicy() & Qt::TabFocus))

@@ -1,6 +1,9 @@
 #include "drawing/Mnemonics.h"
 
+#include "drawing/BmpButton.h"
+
 #include <QAbstractButton>
+#include <QShortcut>
 #include <QLabel>
 #include <QWidget>
 
@@ -83,18 +86,14 @@ QString LabelName(const QString& caption)
     return name.trimmed();
 }
 
-QString TipWithKey(const QString& tip, const QString& caption)
-{
-    const QChar key = MnemonicOf(caption);
-    return key.isNull() ? tip : QStringLiteral("%1 (Alt+%2)").arg(tip, key.toUpper());
-}
-
 bool TakesMnemonic(const QWidget& control)
 {
     if (const auto* label = qobject_cast<const QLabel*>(&control))
         return label->buddy() != nullptr && !label->text().isEmpty();
     const auto* button = qobject_cast<const QAbstractButton*>(&control);
     if (!button || !(button->focusPolicy() & Qt::TabFocus))
+        return false;
+    if (const auto* picture = qobject_cast<const CBmpButton*>(button); picture && !picture->ShowsCaption())
         return false;
     int letters = 0;
     for (QChar c : WithoutMnemonic(button->text()))
@@ -120,9 +119,20 @@ QList<QWidget*> MnemonicControls(const QWidget& root, const QWidget* outside)
 QSet<QChar> TakenMnemonics(const QWidget& root, const QWidget* outside)
 {
     QSet<QChar> taken;
+    // A control hidden for itself belongs to another mode of the window (or shows in a window of
+    // its own); one inside a hidden part (the step strip) shows with that part.
     for (const QWidget* control : MnemonicControls(root, outside))
-        if (const QChar key = MnemonicOfControl(*control); !key.isNull())
+        if (const QChar key = MnemonicOfControl(*control); !key.isNull() && !control->isHidden())
             taken.insert(key);
+    // Alt+letter shortcuts of the window (its menu's Alt+M).
+    for (const QShortcut* shortcut : root.findChildren<QShortcut*>()) {
+        const QKeySequence keys = shortcut->key();
+        if (keys.count() != 1 || keys[0].keyboardModifiers() != Qt::AltModifier)
+            continue;
+        const int key = keys[0].key();
+        if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+            taken.insert(QChar(key).toLower());
+    }
     return taken;
 }
 
@@ -135,17 +145,39 @@ void AssignMnemonics(const QList<QWidget*>& controls, QSet<QChar>& taken)
             without << control;
         else
             taken.insert(key);
+        // A label reads out its text as it is, '&' and all; a button leaves the '&' out.
+        if (auto* label = qobject_cast<QLabel*>(control); label && label->accessibleName().isEmpty())
+            label->setAccessibleName(WithoutMnemonic(label->text()));
     }
-    for (QWidget* control : without) {
+    // The control with the fewest letters left chooses first, so that a short caption ("To:")
+    // is not left without one by a long caption that had others to choose from.
+    auto freeLetters = [&](QWidget* control) {
+        QList<qsizetype> free;
+        QSet<QChar> seen;
         const QString caption = CaptionOf(*control);
         for (qsizetype at : Candidates(caption)) {
-            const QChar key = caption.at(at).toLower();
-            if (taken.contains(key))
-                continue;
-            taken.insert(key);
-            SetCaption(*control, caption.left(at) + QLatin1Char('&') + caption.mid(at));
-            break;
+            const QChar letter = caption.at(at).toLower();
+            if (!taken.contains(letter) && !seen.contains(letter)) {
+                free << at;
+                seen.insert(letter);
+            }
         }
+        return free;
+    };
+    while (!without.isEmpty()) {
+        qsizetype chosen = 0;
+        QList<qsizetype> choices = freeLetters(without.constFirst());
+        for (qsizetype i = 1; i < without.size(); ++i)
+            if (QList<qsizetype> other = freeLetters(without.at(i)); other.size() < choices.size()) {
+                chosen = i;
+                choices = other;
+            }
+        QWidget* control = without.takeAt(chosen);
+        if (choices.isEmpty())
+            continue;
+        const QString caption = CaptionOf(*control);
+        taken.insert(caption.at(choices.constFirst()).toLower());
+        SetCaption(*control, caption.left(choices.constFirst()) + QLatin1Char('&') + caption.mid(choices.constFirst()));
     }
 }
 

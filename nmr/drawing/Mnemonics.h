@@ -17,17 +17,14 @@ QString WithoutMnemonic(const QString& caption);
 QString LabelName(const QString& caption);
 
 // Whether control should carry an access key: a button, check box or option button the Tab key
-// reaches, whose caption holds two letters or more (a "?" or "+" picture has none to give), or a
-// label that names another control (its buddy).
+// reaches, whose caption holds two letters or more (a "?" or "+" has none to give) and is seen (not
+// a picture button's), or a label that names another control (its buddy).
 bool TakesMnemonic(const QWidget& control);
 // The access key control shows now; null when it has none or takes none.
 QChar MnemonicOfControl(const QWidget& control);
 // Every control under root that takes an access key, in the order they were made (the reading
 // order of the layouts built here), leaving out everything inside `outside`.
 QList<QWidget*> MnemonicControls(const QWidget& root, const QWidget* outside = nullptr);
-
-// A tool tip naming the caption's access key: "Add File (Alt+A)"; the tip alone without one.
-QString TipWithKey(const QString& tip, const QString& caption);
 
 // The access keys the controls under root show, leaving out everything inside `outside`.
 QSet<QChar> TakenMnemonics(const QWidget& root, const QWidget* outside = nullptr);

@@ -131,8 +131,11 @@ QWidget* CRenameDlg::EnsureCreated(QWidget* parent)
     grid->setColumnStretch(1, 1);
 
     CreateControls();
+    // The label first: a caption is the buddy of the field made after it.
+    QLabel* changeLabel = Label(ChangeLabelId, QStringLiteral("Chan&ge:"));
     auto* changeCombo = Combo(ChangeComboId);
-    AddRow({Label(ChangeLabelId, QStringLiteral("C&hange:")), changeCombo});
+    changeLabel->setBuddy(changeCombo);
+    AddRow({changeLabel, changeCombo});
     grid->setRowStretch(nextRow, 1);
     FillRenameKindCombo(changeCombo);
     // Alt+letter of a label reaches its field; screen readers name the field after it.
@@ -366,6 +369,17 @@ QPushButton* CRenameDlg::Button(int controlId, const QString& text)
 
 void CRenameDlg::AddRow(std::initializer_list<QWidget*> controls)
 {
+    // A label before a field names it, whichever of the two was made first.
+    if (controls.size() >= 2)
+        if (auto* label = qobject_cast<QLabel*>(*controls.begin()); label && !label->buddy()) {
+            QWidget* next = *(controls.begin() + 1);
+            QWidget* field = Drawing::IsNamedField(*next) ? next : nullptr;
+            for (QWidget* inside : next->findChildren<QWidget*>())
+                if (!field && Drawing::IsNamedField(*inside))
+                    field = inside;
+            if (field)
+                label->setBuddy(field);
+        }
     const int row = nextRow++;
     int column = 0;
     for (QWidget* control : controls) {

@@ -18,7 +18,6 @@
 #include "drawing/ODLabel.h"
 #include "drawing/ODListCtrl.h"
 #include "drawing/Look.h"
-#include "drawing/Mnemonics.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -137,17 +136,16 @@ void CListDlg::BuildControls()
         void (CListDlg::*command)();
     };
     const Small smallButtons[] = {
-        {OptionsId, "Optio&ns...", "Advanced Options", 1055, 1056, 1060, &CListDlg::ShowOptions},
-        {AddFilesId, "&Add Files...", "Add File", 1049, 1050, 1057, &CListDlg::AddFiles},
-        {AddFolderId, "Add Fo&lder...", "Add Folder", 1051, 1052, 1058, &CListDlg::AddFolder},
-        {RemoveId, "&Remove", "Remove File/ Folder", 1083, 1082, 1081, &CListDlg::Remove},
-        {RemoveAllId, "R&emove All", "Remove All", 1053, 1054, 1059, &CListDlg::RemoveAll},
+        {OptionsId, "Options...", "Advanced Options", 1055, 1056, 1060, &CListDlg::ShowOptions},
+        {AddFilesId, "Add Files...", "Add File", 1049, 1050, 1057, &CListDlg::AddFiles},
+        {AddFolderId, "Add Folder...", "Add Folder", 1051, 1052, 1058, &CListDlg::AddFolder},
+        {RemoveId, "Remove", "Remove File/ Folder", 1083, 1082, 1081, &CListDlg::Remove},
+        {RemoveAllId, "Remove All", "Remove All", 1053, 1054, 1059, &CListDlg::RemoveAll},
     };
     for (const Small& small : smallButtons) {
         auto* button = Drawing::Tagged(new Drawing::CBmpButton(QString::fromLatin1(small.text), bottomBar), small.id);
         button->SetBitmaps(small.normal, small.pressed, small.disabled);
-        // The picture does not show the caption's access key; the tip does.
-        button->setToolTip(Drawing::TipWithKey(QString::fromLatin1(small.tip), button->text()));
+        button->setToolTip(QString::fromLatin1(small.tip));
         bar->addWidget(button);
         connect(button, &QPushButton::clicked, this, small.command);
     }

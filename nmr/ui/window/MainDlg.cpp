@@ -128,7 +128,7 @@ void CMainDlg::Initialize()
     SelectActionByName(last.isEmpty() ? ActionTable::DefaultActionName() : last);
     listFont.Load(state.font);
     listFont.ApplyTo(*this, CurrentPanel(), *listPanel);
-    placement->FitLeftColumn(*bars);
+    placement->FitLeftColumn(*bars, CurrentPanel() ? CurrentPanel()->Widget() : nullptr);
 
     resize(WindowState::DefaultWidth, WindowState::DefaultHeight);
     if (abandon) {
@@ -216,6 +216,7 @@ void CMainDlg::OnActionChosen(CRenameDlg* panel)
     }
     panel->MembersToControls();
     listFont.ApplyTo(*panel);
+    placement->FitLeftColumn(*bars, panel->Widget());
     if (MultiStepShown()) {
         Registry& step = CurrentSettings();
         if (step.ReadString(StringId::LastSelection) != panel->GetActionName()) {
@@ -315,7 +316,7 @@ void CMainDlg::SelectFont()
 {
     if (listFont.Select(*this, chooseFontFamily, *settingsRoot)) {
         listFont.ApplyTo(*this, CurrentPanel(), *listPanel);
-        placement->FitLeftColumn(*bars);
+        placement->FitLeftColumn(*bars, CurrentPanel() ? CurrentPanel()->Widget() : nullptr);
     }
 }
 

@@ -109,7 +109,7 @@ void WindowBars::BuildBottomBar(QWidget* column)
     };
     createDroplet = button("&Create Droplet...", CreateDropletId);
     saveList = button("Sa&ve File List...", SaveFileListId);
-    multiStep = button("Show Multi-Step &Interface", MultiStepId);
+    multiStep = button("Show Mu&lti-Step Interface", MultiStepId);
     save = button("&Save", SaveId);
     for (QPushButton* button : {createDroplet, saveList, multiStep, save}) {
         button->setAutoDefault(false);
@@ -142,5 +142,5 @@ void WindowBars::ShowDropletButtons(bool dropletMode)
 
 void WindowBars::ShowStepsCaption(bool stepsShown)
 {
-    multiStep->setText(stepsShown ? QStringLiteral("Hide Multi-Step &Interface") : QStringLiteral("Show Multi-Step &Interface"));
+    multiStep->setText(stepsShown ? QStringLiteral("Hide Mu&lti-Step Interface") : QStringLiteral("Show Mu&lti-Step Interface"));
 }

@@ -41,6 +41,8 @@ void WindowGeometry::ShowSteps(bool shown, bool grow)
         after.setLeft(before.left() + std::min(grownBy, std::max(0, before.width() - narrowest)));
         grownBy = 0;
         window.setGeometry(after);
+        if (window.isVisible())
+            FitScreen();
         return;
     }
     after.setLeft(before.left() - strip);
@@ -114,10 +116,15 @@ void WindowGeometry::RememberList()
         state.list = list.geometry();
 }
 
-void WindowGeometry::FitLeftColumn(const WindowBars& bars)
+void WindowGeometry::FitLeftColumn(const WindowBars& bars, const QWidget* panel)
 {
-    leftColumn.setFixedWidth(
-        std::max({LeftColumnWidth, bars.bottomBar->sizeHint().width(), bars.processBar->sizeHint().width()}));
+    leftColumn.setFixedWidth(std::max({LeftColumnWidth, bars.bottomBar->sizeHint().width(),
+                                       bars.processBar->sizeHint().width(), panel ? panel->minimumSizeHint().width() : 0}));
+    // A wider column must not push the window past the screen's edge.
+    if (window.isVisible()) {
+        outer.activate();
+        FitScreen();
+    }
 }
 
 void WindowGeometry::FitScreen()

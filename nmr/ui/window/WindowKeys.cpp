@@ -6,6 +6,7 @@
 #include "ui/window/WindowBars.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTreeView>

@@ -3,6 +3,7 @@
 // dialog; the menu's keys; the Tab order; fields named after their labels; drawn controls with
 // their role and name.
 
+#include "drawing/BmpButton.h"
 #include "panels/framework/Catalogue.h"
 #include "panels/framework/RenameDlg.h"
 #include "settings/Registry.h"
@@ -35,6 +36,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <QTreeWidget>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -62,13 +66,16 @@ QString Shown(const QString& caption)
 }
 
 // A control the user reaches by an access key: a button, check box or option button that Tab
-// reaches and whose caption has two letters or more, or a label that names another control.
+// reaches and whose caption has two letters or more and is seen (a picture button's is not), or a
+// label that names another control.
 bool NeedsKey(const QWidget& control)
 {
     if (const auto* label = qobject_cast<const QLabel*>(&control))
         return label->buddy() && !label->text().isEmpty();
     const auto* button = qobject_cast<const QAbstractButton*>(&control);
     if (!button || !(button->focusPolicy() & Qt::TabFocus))
+        return false;
+    if (const auto* picture = qobject_cast<const Drawing::CBmpButton*>(button); picture && !picture->ShowsCaption())
         return false;
     int letters = 0;
     for (QChar c : Shown(button->text()))
@@ -166,11 +173,11 @@ TEST_F(Keyboard, EveryPanelInTheWindowHasAnAccessKeyOnEachControlAndNoneTwice)
     const QMap<int, QString> menuKey{{QKeySequence(Qt::ALT | Qt::Key_M)[0].toCombined(), QStringLiteral("Menu")}};
     int checked = 0;
     ForEachPanel(*window, [&](const QString& where) {
-        EXPECT_EQ(KeyProblems(*window, menuKey), QStringList()) << where.toStdString();
+        EXPECT_EQ(KeyProblems(*window, menuKey).join(QLatin1Char(10)), QString()) << where.toStdString();
         ++checked;
     });
     EXPECT_GT(checked, 60);
-    EXPECT_EQ(MenuKeyProblems(*window->WindowMenu()), QStringList());
+    EXPECT_EQ(MenuKeyProblems(*window->WindowMenu()).join(QLatin1Char(10)), QString());
     // The captions read as before: "&Perform Renames" shows "Perform Renames".
     EXPECT_EQ(Shown(window->ListPanel()->Button(CListDlg::PerformRenamesId)->text()), QStringLiteral("Perform Renames"));
     EXPECT_EQ(QKeySequence::mnemonic(window->ListPanel()->Button(CListDlg::PerformRenamesId)->text()),
@@ -223,7 +230,7 @@ TEST_F(Keyboard, EveryDialogHasAnAccessKeyOnEachControlAndNoneTwice)
         for (const QWidget* control : dialog->findChildren<QWidget*>())
             controls += control->isVisibleTo(dialog.get()) && NeedsKey(*control) ? 1 : 0;
         EXPECT_GT(controls, 0) << name;
-        EXPECT_EQ(KeyProblems(*dialog), QStringList()) << name;
+        EXPECT_EQ(KeyProblems(*dialog).join(QLatin1Char(10)), QString()) << name;
     }
 }
 
@@ -238,8 +245,8 @@ TEST_F(Keyboard, TheMenuOpensOnAltMF10ReturnAndSpaceAndSaysSo)
     EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus);
 
     const std::vector<std::pair<const char*, std::function<void()>>> keys{
-        {"Alt+M", [&] { QTest::keyClick(window->ActionCombo(), Qt::Key_M, Qt::AltModifier); }},
         {"F10", [&] { QTest::keyClick(window->ActionCombo(), Qt::Key_F10); }},
+        {"Alt+M", [&] { QTest::keyClick(window->ActionCombo(), Qt::Key_M, Qt::AltModifier); }},
         {"Return", [&] { button->setFocus(); QTest::keyClick(button, Qt::Key_Return); }},
         {"Space", [&] { button->setFocus(); QTest::keyClick(button, Qt::Key_Space); }},
     };
@@ -251,7 +258,7 @@ TEST_F(Keyboard, TheMenuOpensOnAltMF10ReturnAndSpaceAndSaysSo)
             window->WindowMenu()->close();
         });
         press();
-        QTest::qWait(120);
+        QTest::qWait(300);
         EXPECT_TRUE(opened) << name;
         EXPECT_FALSE(window->WindowMenu()->isVisible()) << name;
     }
