@@ -89,6 +89,7 @@ void CListDlg::BuildControls()
     view = Drawing::Tagged(new Drawing::CODListCtrl(this), ListId);
     view->SetEmptyBitmaps(EmptyStripBitmap, EmptyPictureBitmap);
     view->SetEmptyText(QStringLiteral("Drop files and folders here, or add them with the buttons below."));
+    view->setAccessibleName(QStringLiteral("Items"));
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view, &QWidget::customContextMenuRequested, this, &CListDlg::ShowRowMenu);
     view->installEventFilter(this);
