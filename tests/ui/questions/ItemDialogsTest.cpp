@@ -278,7 +278,7 @@ TEST(IncompleteMsgDlg, TextsBoldHeadingAndTheBoxReadOnlyByOk)
         "Files that do not contain any or only part of the\nrequired information will be left entirely unchanged.")));
     auto* box = ControlOf<QCheckBox>(dialog, 1199);
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->text(), QStringLiteral("Do not show this message again"));
+    EXPECT_EQ(Drawing::WithoutMnemonic(box->text()), QStringLiteral("Do not show this message again"));
     EXPECT_TRUE(ControlOf<QPushButton>(dialog, 1)->isDefault());
 
     struct Case {

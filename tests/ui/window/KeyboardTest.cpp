@@ -252,12 +252,19 @@ TEST_F(Keyboard, TheMenuOpensOnAltMF10ReturnAndSpaceAndSaysSo)
     };
     for (const auto& [name, press] : keys) {
         bool opened = false;
-        // The menu runs its own loop while open: look, then close it.
-        QTimer::singleShot(50, window.get(), [&] {
-            opened = window->WindowMenu()->isVisible();
-            window->WindowMenu()->close();
+        // The menu runs its own loop while open: look until it shows, then close it.
+        QTimer look;
+        look.setInterval(10);
+        QObject::connect(&look, &QTimer::timeout, window.get(), [&] {
+            if (window->WindowMenu()->isVisible()) {
+                opened = true;
+                window->WindowMenu()->close();
+            }
         });
+        look.start();
         press();
+        QTest::qWaitFor([&] { return opened; }, 3000);
+        look.stop();
         QTest::qWait(300);
         EXPECT_TRUE(opened) << name;
         EXPECT_FALSE(window->WindowMenu()->isVisible()) << name;

@@ -536,7 +536,7 @@ TEST_F(MainWindow, DeleteKeyAndTheRowMenuRemoveTheSelectedItem)
         if (!menu)
             return;
         for (QAction* action : menu->actions())
-            offered << action->text();
+            offered << Drawing::WithoutMnemonic(action->text());
         menu->actions().value(0)->trigger();
         menu->close();
     });
@@ -662,7 +662,7 @@ TEST_F(MainWindow, OptionsSheetWritesQuitAndConfirm)
         EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Options"));
         auto* quit = sheet->GeneralPage()->findChild<QCheckBox*>(QStringLiteral("c1008"));
         auto* confirm = sheet->GeneralPage()->findChild<QCheckBox*>(QStringLiteral("c1006"));
-        EXPECT_EQ(quit->text(), QStringLiteral("Automatically quit after renaming"));
+        EXPECT_EQ(Drawing::WithoutMnemonic(quit->text()), QStringLiteral("Automatically quit after renaming"));
         EXPECT_TRUE(quit->isChecked());
         EXPECT_TRUE(confirm->isChecked());
         quit->click();
