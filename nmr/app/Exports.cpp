@@ -58,6 +58,9 @@ void RunWindow(Build build)
             std::fputs("nmr: the calling program has no QApplication; the window cannot open\n", stderr);
             return;
         }
+        // What screen readers and the desktop call the program (the binary's name is "nmr").
+        QCoreApplication::setApplicationName(QStringLiteral("Nomora"));
+        QGuiApplication::setDesktopFileName(QStringLiteral("nomora"));
         Platform::SeedRandomWithTime();
         std::unique_ptr<CMainDlg> window = build();
         window->exec();

@@ -28,6 +28,11 @@ void CBmpButton::SetBitmaps(const QString& normal, const QString& pressed, const
     update();
 }
 
+bool CBmpButton::ShowsCaption() const
+{
+    return BitmapSize(normalBitmap).isEmpty();
+}
+
 QSize CBmpButton::sizeHint() const
 {
     const QSize size = BitmapSize(normalBitmap);
@@ -54,8 +59,17 @@ void CBmpButton::paintEvent(QPaintEvent*)
         DrawCaption(*this, painter, area, text(), Qt::AlignCenter | Qt::TextShowMnemonic, true);
     }
     DrawHover(*this, painter, area, isDown());
-    if (hasFocus())
-        DrawFocus(*this, painter, area.adjusted(1, 1, -1, -1));
+    if (hasFocus()) {
+        // A picture may be dark or light: a ring of the highlight colour inside a light line shows on both.
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(255, 255, 255, 220), 1));
+        painter.drawRoundedRect(QRectF(area).adjusted(2.5, 2.5, -2.5, -2.5), 3, 3);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRoundedRect(QRectF(area).adjusted(1, 1, -1, -1), 3, 3);
+        painter.restore();
+    }
 }
 
 } // namespace Drawing

@@ -18,6 +18,9 @@ public:
     void SetBitmaps(int normal, int pressed, int disabled);
     void SetBitmaps(const QString& normal, const QString& pressed, const QString& disabled);
 
+    // False while a picture stands for the button: the caption, and its access key, are not seen.
+    bool ShowsCaption() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 

@@ -91,8 +91,8 @@ QSize StateBoxSizeHint(const QAbstractButton& button, const StateBoxLook& look)
 
 QSize StateBoxMinimumSize(const QAbstractButton& button, const StateBoxLook& look)
 {
-    return QSize(BoxSize(look).width() + CaptionGap + 2 * FocusMargin + 4 * button.fontMetrics().averageCharWidth(),
-                 StateBoxSizeHint(button, look).height());
+    // The whole caption: the fields beside it give way first (a cut "position nu" reads as nothing).
+    return StateBoxSizeHint(button, look);
 }
 
 CCheckButton::CCheckButton(const QString& caption, QWidget* parent) : QCheckBox(caption, parent)

@@ -17,7 +17,7 @@ struct StateBoxLook {
 };
 void PaintStateBox(QAbstractButton& button, const StateBoxLook& look);
 QSize StateBoxSizeHint(const QAbstractButton& button, const StateBoxLook& look);
-// Room for the picture and a few letters: a long caption is cut before the control overlaps another.
+// Room for the picture and the whole caption.
 QSize StateBoxMinimumSize(const QAbstractButton& button, const StateBoxLook& look);
 
 class CCheckButton : public QCheckBox {

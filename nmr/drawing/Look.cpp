@@ -3,6 +3,10 @@
 #include "drawing/Bitmaps.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QSpacerItem>
 #include <QWidget>
 
 namespace Drawing {
@@ -63,6 +67,25 @@ void ApplyDialogLook(QWidget& dialog)
     dialog.setPalette(Palette());
     dialog.setWindowIcon(WindowIcon());
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    KeepTitleWhole(dialog);
+}
+
+void KeepTitleWhole(QWidget& dialog)
+{
+    // The title bar's font is the window manager's: a bold face a fifth larger than ours is the
+    // common case; its buttons and margins take about 120 pixels.
+    QFont title = dialog.font();
+    title.setBold(true);
+    title.setPointSizeF(title.pointSizeF() * 1.2);
+    const int wanted = QFontMetrics(title).horizontalAdvance(dialog.windowTitle()) + 120;
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+        // A message box sizes itself to its text; a spacer across its grid makes room.
+        if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+            grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0,
+                          1, grid->columnCount());
+        return;
+    }
+    dialog.setMinimumWidth(std::max(dialog.minimumWidth(), wanted));
 }
 
 QMessageBox::StandardButton ShowMessage(QMessageBox::Icon icon, QWidget* parent, const QString& caption,

@@ -17,6 +17,9 @@ QIcon WindowIcon();
 // Gives a dialog the palette and the icon, and keeps only its title and close button: no
 // minimise or maximise.
 void ApplyDialogLook(QWidget& dialog);
+// Makes dialog wide enough that the window manager shows its title whole (ApplyDialogLook does it
+// once; a message box whose layout is rebuilt after, by setDetailedText, needs it again).
+void KeepTitleWhole(QWidget& dialog);
 // A message box with that look; the button pressed.
 QMessageBox::StandardButton ShowMessage(QMessageBox::Icon icon, QWidget* parent, const QString& caption,
                                         const QString& text, QMessageBox::StandardButtons buttons = QMessageBox::Ok,

@@ -38,7 +38,8 @@ QWidget* ControlRows(QWidget* parent, std::initializer_list<std::initializer_lis
                 continue;
             }
             if (auto* field = qobject_cast<QLineEdit*>(control)) {
-                field->setMinimumWidth(field->fontMetrics().averageCharWidth() * 10);
+                // A number needs less room than a text; the captions beside them need it all.
+                field->setMinimumWidth(field->fontMetrics().averageCharWidth() * (field->validator() ? 5 : 8));
                 rest->addWidget(control, 1);
                 hasField = true;
             } else {

@@ -13,6 +13,7 @@
 #include "drawing/Bitmaps.h"
 #include "drawing/BmpButton.h"
 #include "drawing/CheckButton.h"
+#include "drawing/FieldLabels.h"
 #include "drawing/ODButton.h"
 #include "drawing/ODLabel.h"
 
@@ -130,10 +131,15 @@ QWidget* CRenameDlg::EnsureCreated(QWidget* parent)
     grid->setColumnStretch(1, 1);
 
     CreateControls();
+    // The label first: a caption is the buddy of the field made after it.
+    QLabel* changeLabel = Label(ChangeLabelId, QStringLiteral("Chan&ge:"));
     auto* changeCombo = Combo(ChangeComboId);
-    AddRow({Label(ChangeLabelId, QStringLiteral("Change:")), changeCombo});
+    changeLabel->setBuddy(changeCombo);
+    AddRow({changeLabel, changeCombo});
     grid->setRowStretch(nextRow, 1);
     FillRenameKindCombo(changeCombo);
+    // Alt+letter of a label reaches its field; screen readers name the field after it.
+    Drawing::LinkLabels(*panel);
 
     ConnectNotifications(changeCombo);
     for (const Parameter& parameter : values->Parameters())
@@ -357,6 +363,7 @@ QPushButton* CRenameDlg::Button(int controlId, const QString& text)
     auto* button = Drawing::Tagged(new Drawing::CBmpButton(text, panel), controlId);
     button->SetBitmaps(picture, picture, picture);
     button->setToolTip(text == QLatin1String("?") ? QStringLiteral("Help") : QString());
+    button->setAccessibleName(text == QLatin1String("?") ? QStringLiteral("Help") : QStringLiteral("Information"));
     return button;
 }
 
@@ -374,6 +381,17 @@ void CRenameDlg::EnableRowsOfChoice(int radioId, std::initializer_list<int> chos
 
 void CRenameDlg::AddRow(std::initializer_list<QWidget*> controls)
 {
+    // A label before a field names it, whichever of the two was made first.
+    if (controls.size() >= 2)
+        if (auto* label = qobject_cast<QLabel*>(*controls.begin()); label && !label->buddy()) {
+            QWidget* next = *(controls.begin() + 1);
+            QWidget* field = Drawing::IsNamedField(*next) ? next : nullptr;
+            for (QWidget* inside : next->findChildren<QWidget*>())
+                if (!field && Drawing::IsNamedField(*inside))
+                    field = inside;
+            if (field)
+                label->setBuddy(field);
+        }
     const int row = nextRow++;
     int column = 0;
     for (QWidget* control : controls) {

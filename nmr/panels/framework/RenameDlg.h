@@ -114,6 +114,14 @@ protected:
     QCheckBox* Check(int controlId, const QString& text);
     QRadioButton* Radio(int controlId, const QString& text);
     QPushButton* Button(int controlId, const QString& text);
+    // The name a screen reader gives a field that no label names (one inside a sentence of
+    // controls, "at position number [3] [from the beginning]").
+    template <class T>
+    static T* Named(T* control, const QString& name)
+    {
+        control->setAccessibleName(name);
+        return control;
+    }
     // Places controls on the next row: one control spans the row, two make label and field.
     void AddRow(std::initializer_list<QWidget*> controls);
     // Enables the controls of a radio button's row while it is chosen, those of the other row while

@@ -19,11 +19,12 @@ void CAddNumberAnywhereDlg::CreateSequenceControls()
     auto* grid = new QGridLayout(at);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(Radio(C::PositionRadio, QStringLiteral("position number")), 0, 0);
-    grid->addWidget(Edit(C::PositionEdit, true), 0, 1);
-    grid->addWidget(Combo(C::OriginCombo, TextPosition::OriginItems()), 0, 2, 1, 2);
-    grid->addWidget(Radio(C::OccurrenceRadio, QString()), 1, 0);
-    grid->addWidget(Combo(C::SideCombo, {QStringLiteral("before the"), QStringLiteral("after the")}), 1, 1);
-    grid->addWidget(Combo(C::SelectorCombo, TextPosition::SelectorItems()), 1, 2);
+    grid->addWidget(Named(Edit(C::PositionEdit, true), QStringLiteral("position number")), 0, 1);
+    grid->addWidget(Named(Combo(C::OriginCombo, TextPosition::OriginItems()), QStringLiteral("counted")), 0, 2, 1, 2);
+    grid->addWidget(Named(Radio(C::OccurrenceRadio, QString()), QStringLiteral("at an occurence")), 1, 0);
+    grid->addWidget(Named(Combo(C::SideCombo, {QStringLiteral("before the"), QStringLiteral("after the")}),
+                          QStringLiteral("before or after")), 1, 1);
+    grid->addWidget(Named(Combo(C::SelectorCombo, TextPosition::SelectorItems()), QStringLiteral("which occurence")), 1, 2);
     grid->addWidget(Label(C::OccurrenceLabel, QStringLiteral("occurence of")), 1, 3);
     grid->addWidget(Edit(C::OccurrenceEdit), 1, 4);
     AddRow({at});

@@ -15,12 +15,14 @@ void CAddAnywhereDlg::CreateControls()
     AddRow({Label(C::InsertLabel, QStringLiteral("Insert text:")), Edit(C::InsertText)});
     AddRow({Label(C::AtLabel, QStringLiteral("At:"))});
     QRadioButton* byPosition = Radio(C::ByPosition, QStringLiteral("position number"));
-    QRadioButton* byOccurrence = Radio(C::ByOccurrence, QString());
-    AddRow({ControlRows(Widget(), {{byPosition, Edit(C::PositionText, true), Combo(C::PositionOrigin, TextPosition::OriginItems())},
+    QRadioButton* byOccurrence = Named(Radio(C::ByOccurrence, QString()), QStringLiteral("at an occurence"));
+    AddRow({ControlRows(Widget(), {{byPosition, Named(Edit(C::PositionText, true), QStringLiteral("position number")),
+                                    Named(Combo(C::PositionOrigin, TextPosition::OriginItems()), QStringLiteral("counted"))},
                                    {byOccurrence,
-                                    Combo(C::OccurrenceSide, {QStringLiteral("before the"), QStringLiteral("after the")}),
-                                    Combo(C::OccurrenceSelector, TextPosition::SelectorItems()), nullptr,
-                                    Label(C::OccurrenceLabel, QStringLiteral("occurence of")), Edit(C::OccurrenceText)}})});
+                                    Named(Combo(C::OccurrenceSide, {QStringLiteral("before the"), QStringLiteral("after the")}),
+                                          QStringLiteral("before or after")),
+                                    Named(Combo(C::OccurrenceSelector, TextPosition::SelectorItems()), QStringLiteral("which occurence")),
+                                    nullptr, Label(C::OccurrenceLabel, QStringLiteral("occurence of")), Edit(C::OccurrenceText)}})});
     // Enabling follows the buttons however they change, a program's setChecked included.
     for (QRadioButton* radio : {byPosition, byOccurrence})
         connect(radio, &QRadioButton::toggled, this, [this] { UpdateControlStates(); });

@@ -15,13 +15,14 @@ void CFindReplaceDlg::CreateControls()
     AddRow({Label(C::ReplacementLabel, QStringLiteral("With:")), Edit(C::Replacement)});
     if (ValuesAs<Settings>().WithOccurrenceList()) {
         // The spelling of "occurence" is the list's own.
-        AddRow({Combo(C::OccurrenceList,
+        AddRow({Named(Combo(C::OccurrenceList,
                       {QStringLiteral("Replace all occurences"), QStringLiteral("Replace 1st occurence"),
                        QStringLiteral("Replace 2nd occurence"), QStringLiteral("Replace 3rd occurence"),
                        QStringLiteral("Replace 4th occurence"), QStringLiteral("Replace 5th occurence"),
                        QStringLiteral("Replace last occurence"), QStringLiteral("Replace 2nd to last occurence"),
                        QStringLiteral("Replace 3rd to last occurence"), QStringLiteral("Replace 4th to last occurence"),
-                       QStringLiteral("Replace 5th to last occurence")})});
+                       QStringLiteral("Replace 5th to last occurence")}),
+                      QStringLiteral("Which occurences"))});
     }
 }
 

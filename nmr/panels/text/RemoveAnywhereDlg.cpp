@@ -29,9 +29,10 @@ void CRemoveAnywhereDlg::CreateControls()
     QRadioButton* fromPosition = Radio(C::FromPosition, QStringLiteral("position number"));
     QRadioButton* fromOccurrence = Radio(C::FromOccurrence, QStringLiteral("the"));
     // Two boxes: the start and the end choices are separate groups of buttons.
-    AddRow({ControlRows(panel, {{fromPosition, Edit(C::FromPositionText, true),
-                                 Combo(C::FromPositionOrigin, TextPosition::OriginItems())},
-                                {fromOccurrence, Combo(C::FromOccurrenceSelector, TextPosition::SelectorItems()),
+    AddRow({ControlRows(panel, {{fromPosition, Named(Edit(C::FromPositionText, true), QStringLiteral("starting from position number")),
+                                 Named(Combo(C::FromPositionOrigin, TextPosition::OriginItems()), QStringLiteral("starting position counted"))},
+                                {fromOccurrence, Named(Combo(C::FromOccurrenceSelector, TextPosition::SelectorItems()),
+                                                       QStringLiteral("starting from which occurence")),
                                  Label(C::FromOccurrenceLabel, occurrenceOf), Edit(C::FromOccurrenceText)}})});
 
     AddRow({Label(C::ToLabel, QStringLiteral("To:"))});
@@ -40,12 +41,17 @@ void CRemoveAnywhereDlg::CreateControls()
     QRadioButton* toCount = Radio(C::ToCount, QStringLiteral("Remove the"));
     AddRow({ControlRows(
         panel,
-        {{toPosition, Edit(C::ToPositionText, true), Combo(C::ToPositionOrigin, TextPosition::OriginItems())},
-         {toOccurrence, Combo(C::ToOccurrenceSide, {QStringLiteral("start of the"), QStringLiteral("end of the")}),
-          Combo(C::ToOccurrenceSelector, TextPosition::SelectorItems()), Label(C::ToOccurrenceLabel, occurrenceOf),
-          Edit(C::ToOccurrenceText)},
-         {toCount, Combo(C::ToCountDirection, {QStringLiteral("next"), QStringLiteral("previous")}),
-          Edit(C::ToCountText, true), Label(C::CharactersLabel, QStringLiteral("characters"))}})});
+        {{toPosition, Named(Edit(C::ToPositionText, true), QStringLiteral("to position number")),
+          Named(Combo(C::ToPositionOrigin, TextPosition::OriginItems()), QStringLiteral("end position counted"))},
+         {toOccurrence,
+          Named(Combo(C::ToOccurrenceSide, {QStringLiteral("start of the"), QStringLiteral("end of the")}),
+                QStringLiteral("to the start or end")),
+          Named(Combo(C::ToOccurrenceSelector, TextPosition::SelectorItems()), QStringLiteral("to which occurence")),
+          Label(C::ToOccurrenceLabel, occurrenceOf), Edit(C::ToOccurrenceText)},
+         {toCount, Named(Combo(C::ToCountDirection, {QStringLiteral("next"), QStringLiteral("previous")}),
+                         QStringLiteral("next or previous")),
+          Named(Edit(C::ToCountText, true), QStringLiteral("how many characters")),
+          Label(C::CharactersLabel, QStringLiteral("characters"))}})});
 
     // Enabling follows the buttons however they change, a program's setChecked included.
     for (QRadioButton* radio : {fromPosition, fromOccurrence, toPosition, toOccurrence, toCount})

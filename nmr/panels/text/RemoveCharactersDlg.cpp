@@ -1,5 +1,7 @@
 #include "panels/text/RemoveCharactersDlg.h"
 
+#include <QGridLayout>
+
 using C = CRemoveCharactersSettings;
 
 CRemoveCharactersDlg::CRemoveCharactersDlg(std::unique_ptr<CActionSettings> values) : CRenameDlg(std::move(values))
@@ -13,9 +15,21 @@ void CRemoveCharactersDlg::CreateControls()
                                                  "character sequences."));
     note->setWordWrap(true);
     AddRow({note});
-    AddRow({Label(C::RemoveLabel, QStringLiteral("Remove all these characters:")), Button(C::InfoButton, QStringLiteral("i"))});
-    for (int row = 0; row < C::Rows; ++row)
-        AddRow({Edit(C::FirstEdit + 2 * row), Check(C::FirstEdit + 2 * row + 1, QStringLiteral("Ignore case"))});
+    // The rows in a table of their own: the panel's label column stays that of "Change:".
+    auto* table = new QWidget(Widget());
+    auto* grid = new QGridLayout(table);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setColumnStretch(0, 1);
+    QLabel* remove = Label(C::RemoveLabel, QStringLiteral("Remove all these characters:"));
+    grid->addWidget(remove, 0, 0);
+    grid->addWidget(Button(C::InfoButton, QStringLiteral("i")), 0, 1, Qt::AlignLeft);
+    for (int row = 0; row < C::Rows; ++row) {
+        const QString number = row == 0 ? QString() : QStringLiteral(" %1").arg(row + 1);
+        grid->addWidget(Named(Edit(C::FirstEdit + 2 * row), QStringLiteral("Remove all these characters") + number), row + 1, 0);
+        grid->addWidget(Check(C::FirstEdit + 2 * row + 1, QStringLiteral("Ignore case")), row + 1, 1);
+    }
+    remove->setBuddy(Control(C::FirstEdit));
+    AddRow({table});
     SetTemplateSize(240, 150);
 }
 

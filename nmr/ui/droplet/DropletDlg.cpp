@@ -1,6 +1,7 @@
 #include "ui/droplet/DropletDlg.h"
 
 #include "drawing/Look.h"
+#include "drawing/FieldLabels.h"
 #include "drawing/ODButton.h"
 #include "drawing/ODLabel.h"
 
@@ -56,6 +57,7 @@ CDropletDlg::CDropletDlg(QWidget* parent) : QDialog(parent)
     connect(ok, &QPushButton::clicked, this, [this] { done(OkId); });
     connect(cancel, &QPushButton::clicked, this, [this] { done(CancelId); });
 
+    Drawing::PrepareKeyboard(*this);
     // 301 x 188 dialog units of the dialog font.
     const QFontMetrics metrics(font());
     resize(301 * metrics.averageCharWidth() / 4, 188 * metrics.height() / 8);

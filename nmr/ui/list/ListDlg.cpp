@@ -88,6 +88,7 @@ void CListDlg::BuildControls()
     view = Drawing::Tagged(new Drawing::CODListCtrl(this), ListId);
     view->SetEmptyBitmaps(EmptyStripBitmap, EmptyPictureBitmap);
     view->SetEmptyText(QStringLiteral("Drop files and folders here, or add them with the buttons below."));
+    view->setAccessibleName(QStringLiteral("Items"));
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view, &QWidget::customContextMenuRequested, this, &CListDlg::ShowRowMenu);
     view->installEventFilter(this);
@@ -148,12 +149,12 @@ void CListDlg::BuildControls()
     auto* removeFiles = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("Remove Files from List"), bottomBar), RemoveFilesId);
     removeFiles->hide();
     bar->addStretch(1);
-    auto* detach = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("Detach"), bottomBar), DetachId);
+    auto* detach = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("De&tach"), bottomBar), DetachId);
     detach->setAutoDefault(false);
     detach->hide();
     bar->addWidget(detach);
     connect(detach, &QPushButton::clicked, this, [this] { host.ToggleDetached(); });
-    auto* perform = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("Perform Renames"), bottomBar), PerformRenamesId);
+    auto* perform = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("&Perform Renames"), bottomBar), PerformRenamesId);
     QFont bold = perform->font();
     bold.setWeight(QFont::Bold);
     perform->setFont(bold);
@@ -299,7 +300,7 @@ void CListDlg::ShowRowMenu(const QPoint& position)
     if (!view->selectionModel()->isRowSelected(index.row(), QModelIndex()))
         view->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     QMenu menu(this);
-    QAction* remove = menu.addAction(QStringLiteral("Remove"));
+    QAction* remove = menu.addAction(QStringLiteral("&Remove"));
     remove->setShortcut(QKeySequence::Delete);
     remove->setEnabled(Button(RemoveId)->isEnabled());
     connect(remove, &QAction::triggered, this, &CListDlg::Remove);

@@ -1,6 +1,7 @@
 #include "ui/questions/ItemQuestionDlg.h"
 
 #include "drawing/Look.h"
+#include "drawing/FieldLabels.h"
 #include "drawing/ODButton.h"
 #include "drawing/ODLabel.h"
 
@@ -75,7 +76,9 @@ void CItemQuestionDlg::AddNameBoxes(const QString& oldPath, const QString& compu
     auto addRow = [&](int row, const QString& caption, int id, const QString& text, bool readOnly) {
         auto* box = Drawing::Tagged(new QLineEdit(text, this), id);
         box->setReadOnly(readOnly);
-        grid->addWidget(new Drawing::CODLabel(caption, this), row, 0);
+        auto* label = new Drawing::CODLabel(caption, this);
+        label->setBuddy(box);
+        grid->addWidget(label, row, 0);
         grid->addWidget(box, row, 1);
         return box;
     };
@@ -110,5 +113,6 @@ void CItemQuestionDlg::FixSize()
     const int baseX = (metrics.horizontalAdvance(alphabet) / 26 + 1) / 2;
     const int baseY = metrics.height();
     const QSize templateSize((widthUnits * baseX + 2) / 4, (heightUnits * baseY + 4) / 8);
+    Drawing::PrepareKeyboard(*this);
     setFixedSize(templateSize.expandedTo(sizeHint()));
 }

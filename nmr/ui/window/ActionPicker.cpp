@@ -3,6 +3,7 @@
 #include "actions/framework/ActionTable.h"
 #include "panels/framework/Catalogue.h"
 #include "drawing/ControlTags.h"
+#include "drawing/Mnemonics.h"
 #include "panels/framework/RenameDlg.h"
 
 #include <QAbstractButton>
@@ -39,6 +40,8 @@ ActionPicker::ActionPicker(QWidget* parent) : QWidget(parent)
     categoryCombo = Drawing::Tagged(new QComboBox(this), CategoryComboId);
     actionCombo = Drawing::Tagged(new QComboBox(this), ActionComboId);
     actionCombo->setMaxVisibleItems(20);
+    categoryCombo->setAccessibleName(QStringLiteral("Category"));
+    actionCombo->setAccessibleName(QStringLiteral("Action"));
     combos->addWidget(categoryCombo);
     combos->addWidget(actionCombo);
     layout->addLayout(combos);
@@ -198,6 +201,9 @@ void ActionPicker::Show(CRenameDlg* panel)
                 QWidget::setTabOrder(previous, control);
                 previous = control;
             }
+            // Its access keys are the letters the rest of the window leaves free.
+            QSet<QChar> taken = Drawing::TakenMnemonics(*window(), panelArea);
+            Drawing::AssignMnemonics(Drawing::MnemonicControls(*widget), taken);
             for (auto* edit : widget->findChildren<QLineEdit*>())
                 connect(edit, &QLineEdit::textEdited, this, &ActionPicker::PanelEdited);
             for (auto* combo : widget->findChildren<QComboBox*>())

@@ -18,6 +18,7 @@
 #include "ui/window/SaveDialogs.h"
 #include "ui/window/UndoCommand.h"
 #include "ui/window/WindowGeometry.h"
+#include "ui/window/WindowKeys.h"
 #include "ui/window/WindowTexts.h"
 #include "drawing/BmpBar.h"
 
@@ -127,7 +128,7 @@ void CMainDlg::Initialize()
     SelectActionByName(last.isEmpty() ? ActionTable::DefaultActionName() : last);
     listFont.Load(state.font);
     listFont.ApplyTo(*this, CurrentPanel(), *listPanel);
-    placement->FitLeftColumn(*bars);
+    placement->FitLeftColumn(*bars, CurrentPanel() ? CurrentPanel()->Widget() : nullptr);
 
     resize(WindowState::DefaultWidth, WindowState::DefaultHeight);
     if (abandon) {
@@ -198,6 +199,7 @@ void CMainDlg::BuildControls()
         if (CRenameDlg* panel = CurrentPanel())
             panel->SetInitialFocus();
     });
+    WindowKeys::SetTabOrder(*multiStepPanel, *bars, *picker, *listPanel);
     // Changes the 50 ms suppression swallowed still reach the preview, a little later.
     connect(picker, &ActionPicker::PanelEdited, &trailingRefresh, qOverload<>(&QTimer::start));
     saving = std::make_unique<SaveCommands>(*this, *settingsRoot, items, mode == Mode::Normal ? QString() : dropletPath,
@@ -214,6 +216,7 @@ void CMainDlg::OnActionChosen(CRenameDlg* panel)
     }
     panel->MembersToControls();
     listFont.ApplyTo(*panel);
+    placement->FitLeftColumn(*bars, panel->Widget());
     if (MultiStepShown()) {
         Registry& step = CurrentSettings();
         if (step.ReadString(StringId::LastSelection) != panel->GetActionName()) {
@@ -313,7 +316,7 @@ void CMainDlg::SelectFont()
 {
     if (listFont.Select(*this, chooseFontFamily, *settingsRoot)) {
         listFont.ApplyTo(*this, CurrentPanel(), *listPanel);
-        placement->FitLeftColumn(*bars);
+        placement->FitLeftColumn(*bars, CurrentPanel() ? CurrentPanel()->Widget() : nullptr);
     }
 }
 

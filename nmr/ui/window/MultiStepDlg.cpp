@@ -65,8 +65,11 @@ void CMultiStepDlg::BuildControls()
     buttons->setSpacing(2);
     addButton = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("+"), this), AddId);
     removeButton = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("-"), this), RemoveId);
-    upButton = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("Up"), this), UpId);
-    downButton = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("Down"), this), DownId);
+    upButton = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("&Up"), this), UpId);
+    downButton = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("Do&wn"), this), DownId);
+    addButton->setAccessibleName(QStringLiteral("Add Step"));
+    removeButton->setAccessibleName(QStringLiteral("Remove Step"));
+    list->setAccessibleName(QStringLiteral("Steps"));
     for (QPushButton* button : {addButton, removeButton, upButton, downButton}) {
         button->setAutoDefault(false);
         button->setMinimumWidth(0);
@@ -136,6 +139,8 @@ void CMultiStepDlg::RefreshSteps()
             // A step of an action this build lacks keeps its name and values; it takes no part.
             const bool known = host.HasAction(name);
             auto* item = new QTreeWidgetItem(list, {known ? name : name + QStringLiteral(" (not available)")});
+            // A name longer than the strip is cut with "..."; its tool tip gives it whole.
+            item->setToolTip(0, item->text(0));
             if (!known)
                 item->setForeground(0, list->palette().brush(QPalette::Disabled, QPalette::Text));
             item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(step)));

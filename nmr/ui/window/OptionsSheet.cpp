@@ -1,5 +1,6 @@
 #include "ui/window/OptionsSheet.h"
 
+#include "drawing/FieldLabels.h"
 #include "drawing/Look.h"
 
 #include "ui/questions/InteractionDlg.h"
@@ -31,6 +32,7 @@ COptionsSheet::COptionsSheet(Registry& root, QWidget* parent) : QDialog(parent)
         accept();
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &COptionsSheet::reject);
+    Drawing::PrepareKeyboard(*this);
 }
 
 void COptionsSheet::Apply()

@@ -48,5 +48,6 @@ void UndoLastRenames(QWidget* parent)
                     QMessageBox::Ok, parent);
     Drawing::ApplyDialogLook(box);
     box.setDetailedText(lines.join(u'\n'));
+    Drawing::KeepTitleWhole(box);
     box.exec();
 }

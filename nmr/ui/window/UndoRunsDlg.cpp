@@ -1,6 +1,7 @@
 #include "ui/window/UndoRunsDlg.h"
 
 #include "platform/FileNames.h"
+#include "drawing/FieldLabels.h"
 #include "drawing/Look.h"
 
 #include <QDateTime>
@@ -48,6 +49,7 @@ CUndoRunsDlg::CUndoRunsDlg(const std::vector<KeptRun>& runs, QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(list, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
     layout->addWidget(buttons);
+    Drawing::PrepareKeyboard(*this);
     resize(std::max(sizeHint().width(), 560), sizeHint().height());
 }
 

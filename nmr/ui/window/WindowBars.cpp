@@ -1,6 +1,7 @@
 #include "ui/window/WindowBars.h"
 
 #include "drawing/ControlTags.h"
+#include "ui/window/MenuKeys.h"
 #include "ui/window/WindowState.h"
 
 #include "drawing/BmpBar.h"
@@ -13,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QShortcut>
 
 #include <algorithm>
 
@@ -64,22 +64,20 @@ void WindowBars::BuildBanner(QWidget* window, QWidget* column)
     layout->addWidget(title);
     layout->addStretch(1);
     menu = new QMenu(window);
-    selectFont = menu->addAction(QStringLiteral("Select Font..."));
+    selectFont = menu->addAction(QStringLiteral("Select &Font..."));
     selectFont->setData(static_cast<int>(SelectFontCommand));
-    undoLastRenames = menu->addAction(QStringLiteral("Undo Last Renames"));
+    undoLastRenames = menu->addAction(QStringLiteral("&Undo Last Renames"));
     undoLastRenames->setData(static_cast<int>(UndoLastRenamesCommand));
     menu->addSeparator();
-    about = menu->addAction(QStringLiteral("About Nomora..."));
+    about = menu->addAction(QStringLiteral("&About Nomora..."));
     about->setData(static_cast<int>(AboutCommand));
     auto* button = new Drawing::CBmpButton(QStringLiteral("Menu"), banner);
     button->SetBitmaps(QStringLiteral("menu"), QStringLiteral("menu-pressed"), QStringLiteral("menu"));
     button->setObjectName(QStringLiteral("menuButton"));
-    button->setToolTip(QStringLiteral("Menu (Alt+Space)"));
     button->setMenu(menu);
     layout->addWidget(button);
     menuButton = button;
-    auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Alt+Space")), window);
-    connect(shortcut, &QShortcut::activated, button, &QPushButton::showMenu);
+    MenuKeys::Attach(*button, *window);
 }
 
 void WindowBars::BuildProcessBar(QWidget* column)
@@ -90,9 +88,9 @@ void WindowBars::BuildProcessBar(QWidget* column)
     layout->setContentsMargins(8, 5, 6, 5);
     layout->setSpacing(8);
     layout->addWidget(new Drawing::CODLabel(QStringLiteral("Process:"), processBar));
-    files = Drawing::Tagged(new Drawing::CCheckButton(QStringLiteral("Files"), processBar), FilesId);
-    folders = Drawing::Tagged(new Drawing::CCheckButton(QStringLiteral("Folders"), processBar), FoldersId);
-    subfolders = Drawing::Tagged(new Drawing::CCheckButton(QStringLiteral("Subfolders and their contents"), processBar),
+    files = Drawing::Tagged(new Drawing::CCheckButton(QStringLiteral("&Files"), processBar), FilesId);
+    folders = Drawing::Tagged(new Drawing::CCheckButton(QStringLiteral("Fol&ders"), processBar), FoldersId);
+    subfolders = Drawing::Tagged(new Drawing::CCheckButton(QStringLiteral("Su&bfolders and their contents"), processBar),
                                  SubfoldersId);
     for (QCheckBox* check : {files, folders, subfolders})
         layout->addWidget(check);
@@ -109,10 +107,10 @@ void WindowBars::BuildBottomBar(QWidget* column)
     auto button = [&](const char* caption, int id) {
         return Drawing::Tagged(new Drawing::CODButton(QString::fromLatin1(caption), bottomBar), id);
     };
-    createDroplet = button("Create Droplet...", CreateDropletId);
-    saveList = button("Save File List...", SaveFileListId);
-    multiStep = button("Show Multi-Step Interface", MultiStepId);
-    save = button("Save", SaveId);
+    createDroplet = button("&Create Droplet...", CreateDropletId);
+    saveList = button("Sa&ve File List...", SaveFileListId);
+    multiStep = button("Show Mu&lti-Step Interface", MultiStepId);
+    save = button("&Save", SaveId);
     for (QPushButton* button : {createDroplet, saveList, multiStep, save}) {
         button->setAutoDefault(false);
         layout->addWidget(button);
@@ -144,5 +142,5 @@ void WindowBars::ShowDropletButtons(bool dropletMode)
 
 void WindowBars::ShowStepsCaption(bool stepsShown)
 {
-    multiStep->setText(stepsShown ? QStringLiteral("Hide Multi-Step Interface") : QStringLiteral("Show Multi-Step Interface"));
+    multiStep->setText(stepsShown ? QStringLiteral("Hide Mu&lti-Step Interface") : QStringLiteral("Show Mu&lti-Step Interface"));
 }

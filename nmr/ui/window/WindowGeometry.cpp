@@ -35,15 +35,35 @@ void WindowGeometry::ShowSteps(bool shown, bool grow)
     if (!grow)
         return;
     QRect after = before;
-    after.setLeft(before.left() + (shown ? -strip : strip));
-    // Near the left edge of the screen the window keeps its frame on the screen and grows to the
-    // right instead.
-    if (shown && window.screen()) {
-        const int frameLeft = before.left() - window.frameGeometry().left();
-        const int leftmost = window.screen()->availableGeometry().left() + frameLeft;
-        if (after.left() < leftmost)
-            after.moveLeft(std::min(leftmost, before.left()));
+    if (!shown) {
+        // The strip gives back what it took, no more (the list keeps any width the user gave it).
+        const int narrowest = std::max(window.minimumWidth(), window.minimumSizeHint().width());
+        after.setLeft(before.left() + std::min(grownBy, std::max(0, before.width() - narrowest)));
+        grownBy = 0;
+        window.setGeometry(after);
+        if (window.isVisible())
+            FitScreen();
+        return;
     }
+    after.setLeft(before.left() - strip);
+    if (const QScreen* screen = window.screen()) {
+        // The window stays on the screen: no wider than it (the list gives up the room the strip
+        // needs) and, near its left edge, growing to the right instead.
+        const QRect room = screen->availableGeometry();
+        const int frameLeft = before.left() - window.frameGeometry().left();
+        const int frameRight = window.frameGeometry().right() - before.right();
+        const int narrowest = std::max(window.minimumWidth(), window.minimumSizeHint().width());
+        const int widest = std::max(room.width() - frameLeft - frameRight, narrowest);
+        if (after.width() > widest)
+            after.setLeft(after.right() + 1 - widest);
+        const int leftmost = std::min(room.left() + frameLeft, before.left());
+        const int rightmost = room.right() - frameRight;
+        if (after.left() < leftmost)
+            after.moveLeft(leftmost);
+        if (after.right() > rightmost)
+            after.moveLeft(std::max(leftmost, rightmost + 1 - after.width()));
+    }
+    grownBy = after.width() - before.width();
     window.setGeometry(after);
 }
 
@@ -96,10 +116,15 @@ void WindowGeometry::RememberList()
         state.list = list.geometry();
 }
 
-void WindowGeometry::FitLeftColumn(const WindowBars& bars)
+void WindowGeometry::FitLeftColumn(const WindowBars& bars, const QWidget* panel)
 {
-    leftColumn.setFixedWidth(
-        std::max({LeftColumnWidth, bars.bottomBar->sizeHint().width(), bars.processBar->sizeHint().width()}));
+    leftColumn.setFixedWidth(std::max({LeftColumnWidth, bars.bottomBar->sizeHint().width(),
+                                       bars.processBar->sizeHint().width(), panel ? panel->minimumSizeHint().width() : 0}));
+    // A wider column must not push the window past the screen's edge.
+    if (window.isVisible()) {
+        outer.activate();
+        FitScreen();
+    }
 }
 
 void WindowGeometry::FitScreen()

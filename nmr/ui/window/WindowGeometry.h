@@ -30,8 +30,10 @@ public:
     void PlaceDetachedList();
     // Copies the detached list's client area into the state.
     void RememberList();
-    // The left-hand column as wide as the template's, or wider where the bars' captions need it.
-    void FitLeftColumn(const WindowBars& bars);
+    // The left-hand column as wide as the template's, or wider where the bars' captions or the
+    // shown panel's controls need it (a row of option buttons and fields, whose captions are
+    // never cut).
+    void FitLeftColumn(const WindowBars& bars, const QWidget* panel = nullptr);
     // No lower than the default height, unless the screen itself has less room (a scaled laptop
     // screen): then the window fits the screen's height, title bar included, and so does a stored
     // height; the same for the width, down to what the controls need; a window reaching past the
@@ -46,4 +48,6 @@ private:
     CMultiStepDlg& steps;
     WindowState& state;
     Registry& root;
+    // How much wider the window grew when the strip was last shown.
+    int grownBy = 0;
 };

@@ -1,6 +1,7 @@
 // The panel base as the case and word panels use it: settings written and read on Load, the
 // values CreateExecute stores, the controls and their data exchange, the change notification.
 
+#include "drawing/Mnemonics.h"
 #include "panels/framework/PanelOwner.h"
 #include "panels/framework/RenameDlg.h"
 #include "actions/text/LowercaseSettings.h"
@@ -170,7 +171,7 @@ TEST_F(Panels, TitleCasePanelShowsItsControls)
             shown = label->text();
         else if (auto* button = qobject_cast<QAbstractButton*>(control))
             shown = button->text();
-        EXPECT_EQ(shown, QString::fromUtf8(t.text)) << t.id;
+        EXPECT_EQ(Drawing::WithoutMnemonic(shown), QString::fromUtf8(t.text)) << t.id;
     }
     auto* change = qobject_cast<QComboBox*>(panel.Control(1191));
     ASSERT_NE(change, nullptr);

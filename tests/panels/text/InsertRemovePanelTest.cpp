@@ -1,6 +1,7 @@
 // The panels of the add, insert and remove actions: values on Load, what CreateExecute stores and
 // when it builds nothing, the controls with their texts, and the enabling the radio buttons drive.
 
+#include "drawing/Mnemonics.h"
 #include "panels/framework/Catalogue.h"
 #include "panels/framework/RenameDlg.h"
 #include "panels/text/AddAnywhereDlg.h"
@@ -28,9 +29,9 @@ protected:
     static QString TextOf(QWidget* control)
     {
         if (auto* label = qobject_cast<QLabel*>(control))
-            return label->text();
+            return Drawing::WithoutMnemonic(label->text());
         if (auto* button = qobject_cast<QAbstractButton*>(control))
-            return button->text();
+            return Drawing::WithoutMnemonic(button->text());
         if (auto* combo = qobject_cast<QComboBox*>(control))
             return ComboItems(*combo).join(QLatin1Char('|'));
         return QStringLiteral("<edit>");

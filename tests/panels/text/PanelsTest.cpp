@@ -1,6 +1,7 @@
 // The nine panels: the values Load writes with their defaults, what CreateExecute stores, the
 // controls with their numbers and texts, and the data exchange between controls and settings.
 
+#include "drawing/Mnemonics.h"
 #include "panels/framework/Catalogue.h"
 #include "panels/framework/RenameDlg.h"
 #include "engine/Execute.h"
@@ -21,9 +22,9 @@ namespace {
 QString TextOf(QWidget* control)
 {
     if (auto* label = qobject_cast<QLabel*>(control))
-        return label->text();
+        return Drawing::WithoutMnemonic(label->text());
     if (auto* button = qobject_cast<QAbstractButton*>(control))
-        return button->text();
+        return Drawing::WithoutMnemonic(button->text());
     return QStringLiteral("<%1>").arg(control ? control->metaObject()->className() : "missing");
 }
 

@@ -1,3 +1,4 @@
+#include "drawing/Mnemonics.h"
 #include "engine/RenameInteraction.h"
 #include "platform/ErrorText.h"
 #include "support/QtPrinters.h"
@@ -76,7 +77,7 @@ QStringList LabelTexts(const QWidget& dialog)
 {
     QStringList texts;
     for (const QLabel* label : dialog.findChildren<QLabel*>())
-        texts << label->text();
+        texts << Drawing::WithoutMnemonic(label->text());
     return texts;
 }
 
@@ -94,7 +95,7 @@ std::vector<std::pair<int, QString>> ButtonsInOrder(CItemQuestionDlg& dialog)
     std::sort(buttons.begin(), buttons.end(), [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
     std::vector<std::pair<int, QString>> result;
     for (QPushButton* button : buttons)
-        result.push_back({button->property("controlId").toInt(), button->text()});
+        result.push_back({button->property("controlId").toInt(), Drawing::WithoutMnemonic(button->text())});
     dialog.hide();
     return result;
 }
@@ -277,7 +278,7 @@ TEST(IncompleteMsgDlg, TextsBoldHeadingAndTheBoxReadOnlyByOk)
         "Files that do not contain any or only part of the\nrequired information will be left entirely unchanged.")));
     auto* box = ControlOf<QCheckBox>(dialog, 1199);
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->text(), QStringLiteral("Do not show this message again"));
+    EXPECT_EQ(Drawing::WithoutMnemonic(box->text()), QStringLiteral("Do not show this message again"));
     EXPECT_TRUE(ControlOf<QPushButton>(dialog, 1)->isDefault());
 
     struct Case {

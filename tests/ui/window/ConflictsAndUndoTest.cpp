@@ -1,6 +1,7 @@
 // The window's side of conflicts and undo: marks in the "Change to" column, their count above the
 // buttons, the regular expression's error under its pattern, and "Undo Last Renames".
 
+#include "drawing/Mnemonics.h"
 #include "ui/list/ListColumn.h"
 #include "panels/framework/RenameDlg.h"
 #include "actions/text/RegularExpressionSettings.h"
@@ -47,7 +48,7 @@ protected:
     static QAction* UndoAction(const CMainDlg& window)
     {
         for (QAction* action : window.WindowMenu()->actions())
-            if (action->text() == QStringLiteral("Undo Last Renames"))
+            if (Drawing::WithoutMnemonic(action->text()) == QStringLiteral("Undo Last Renames"))
                 return action;
         return nullptr;
     }

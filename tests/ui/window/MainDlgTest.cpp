@@ -1,6 +1,7 @@
 // The rename window as a user drives it: first start, live preview, renaming, saving the list,
 // droplets, the options, the file list's adding and removing rules, and the window state.
 
+#include "drawing/Mnemonics.h"
 #include "ui/list/ListColumn.h"
 #include "actions/framework/ActionTable.h"
 #include "panels/framework/Catalogue.h"
@@ -122,7 +123,7 @@ TEST_F(MainWindow, FirstStartShowsTheDefaults)
     // Normal mode: the droplet's "Save" is hidden, the other commands shown.
     EXPECT_FALSE(window->Control(CMainDlg::SaveId)->isVisible());
     EXPECT_TRUE(window->Control(CMainDlg::CreateDropletId)->isVisible());
-    EXPECT_EQ(qobject_cast<QAbstractButton*>(window->Control(CMainDlg::MultiStepId))->text(),
+    EXPECT_EQ(Drawing::WithoutMnemonic(qobject_cast<QAbstractButton*>(window->Control(CMainDlg::MultiStepId))->text()),
               QStringLiteral("Show Multi-Step Interface"));
 
     const QStringList categories = [&] {
@@ -200,14 +201,14 @@ TEST_F(MainWindow, MultiStepButtonStartsAChainFromTheCurrentActionAndEndsIt)
     TypeAddText(*window, QStringLiteral("m_"));
     auto* button = qobject_cast<QAbstractButton*>(window->Control(CMainDlg::MultiStepId));
     QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(button->text(), QStringLiteral("Hide Multi-Step Interface"));
+    EXPECT_EQ(Drawing::WithoutMnemonic(button->text()), QStringLiteral("Hide Multi-Step Interface"));
     ASSERT_EQ(window->SettingsRoot().ChildCount(), 1);
     EXPECT_EQ(window->SettingsRoot().Child(0)->ReadString(QStringLiteral("lastSelection")), AddAtBeginning);
     EXPECT_EQ(window->SettingsRoot().Child(0)->ReadString(QStringLiteral("AddAtBegin_add")), QStringLiteral("m_"));
     EXPECT_EQ(Column(*window, 1), QStringList{QStringLiteral("m_a.txt")});
 
     QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(button->text(), QStringLiteral("Show Multi-Step Interface"));
+    EXPECT_EQ(Drawing::WithoutMnemonic(button->text()), QStringLiteral("Show Multi-Step Interface"));
     EXPECT_EQ(window->SettingsRoot().ChildCount(), 0);
 }
 
@@ -537,7 +538,7 @@ TEST_F(MainWindow, DeleteKeyAndTheRowMenuRemoveTheSelectedItem)
         if (!menu)
             return;
         for (QAction* action : menu->actions())
-            offered << action->text();
+            offered << Drawing::WithoutMnemonic(action->text());
         menu->actions().value(0)->trigger();
         menu->close();
     });
@@ -664,7 +665,7 @@ TEST_F(MainWindow, OptionsSheetWritesQuitAndConfirm)
         EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Options"));
         auto* quit = sheet->GeneralPage()->findChild<QCheckBox*>(QStringLiteral("c1008"));
         auto* confirm = sheet->GeneralPage()->findChild<QCheckBox*>(QStringLiteral("c1006"));
-        EXPECT_EQ(quit->text(), QStringLiteral("Automatically quit after renaming"));
+        EXPECT_EQ(Drawing::WithoutMnemonic(quit->text()), QStringLiteral("Automatically quit after renaming"));
         EXPECT_TRUE(quit->isChecked());
         EXPECT_TRUE(confirm->isChecked());
         quit->click();
@@ -684,7 +685,7 @@ TEST_F(MainWindow, SelectFontStoresTheFaceAndAppliesItToTheList)
     window->chooseFontFamily = [&](QWidget*, const QFont&) { return family; };
     QAction* entry = nullptr;
     for (QAction* action : window->WindowMenu()->actions())
-        if (action->text() == QStringLiteral("Select Font..."))
+        if (Drawing::WithoutMnemonic(action->text()) == QStringLiteral("Select Font..."))
             entry = action;
     ASSERT_NE(entry, nullptr);
     entry->trigger();

@@ -1,6 +1,7 @@
 // The multi-step interface as a user drives it: the step panel and its buttons, the step shown in
 // the window, and chains previewed and renamed on disk (each item moved once).
 
+#include "drawing/Mnemonics.h"
 #include "ui/list/ListColumn.h"
 #include "panels/framework/RenameDlg.h"
 #include "support/ScriptedInteraction.h"
@@ -356,7 +357,7 @@ TEST_F(MultiStep, TheWindowReopensWithItsStepsShown)
     auto window = Open();
     EXPECT_TRUE(Steps(*window).isVisible());
     EXPECT_EQ(RowTexts(*window), (QStringList{AddAtBeginning, Uppercase}));
-    EXPECT_EQ(qobject_cast<QAbstractButton*>(window->Control(CMainDlg::MultiStepId))->text(),
+    EXPECT_EQ(Drawing::WithoutMnemonic(qobject_cast<QAbstractButton*>(window->Control(CMainDlg::MultiStepId))->text()),
               QStringLiteral("Hide Multi-Step Interface"));
     EXPECT_EQ(Steps(*window).SelectedRow(), 0);
     EXPECT_EQ(window->ActionCombo()->currentText(), AddAtBeginning);

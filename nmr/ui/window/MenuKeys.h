@@ -1,0 +1,15 @@
+#pragma once
+
+class QPushButton;
+class QWidget;
+
+// The keys of the window's menu button: Alt+M and F10 anywhere in the window (Alt+Space belongs to
+// the window manager), Return and Space on the focused button.
+namespace MenuKeys {
+
+// The tool tip the button shows, naming its keys.
+inline constexpr const char* ToolTip = "Menu (Alt+M, F10)";
+
+void Attach(QPushButton& button, QWidget& window);
+
+} // namespace MenuKeys

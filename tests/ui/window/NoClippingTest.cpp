@@ -1,0 +1,263 @@
+// Every text whole and the window on the screen: each panel in the window (the step strip hidden
+// and shown) and each dialog, at 100% and 200% (QT_SCALE_FACTOR=2) on 1366x768 and 1920x1080.
+// The scale and the screen are fixed when the application starts, so each case runs in a child
+// test program of its own.
+
+#include "panels/framework/Catalogue.h"
+#include "panels/framework/RenameDlg.h"
+#include "settings/Registry.h"
+#include "support/RunProgram.h"
+#include "support/TempTree.h"
+#include "support/TemporaryConfigHome.h"
+#include "support/TreePaths.h"
+#include "ui/droplet/DropletDlg.h"
+#include "ui/list/ListDlg.h"
+#include "ui/questions/ConfirmDlg.h"
+#include "ui/questions/DefaultErrorDlg.h"
+#include "ui/questions/DuplicateErrorDlg.h"
+#include "ui/questions/IllegalErrorDlg.h"
+#include "ui/questions/IncompleteMsgDlg.h"
+#include "ui/questions/TooLongErrorDlg.h"
+#include "ui/window/MainDlg.h"
+#include "ui/window/MultiStepDlg.h"
+#include "ui/window/OptionsSheet.h"
+#include "ui/window/UndoRunsDlg.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* CaseVariable = "NMR_CLIPPING_CASE";
+
+QString Shown(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    return text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+// The part of control not cut away by the widgets around it, in its own coordinates; inverted
+// (right before left, or bottom above top) on a side where nothing of it shows.
+QRect Unclipped(const QWidget& control)
+{
+    int left = 0;
+    int top = 0;
+    int right = control.width() - 1;
+    int bottom = control.height() - 1;
+    for (const QWidget* up = control.parentWidget(); up; up = up->parentWidget()) {
+        const QPoint at = control.mapTo(up, QPoint(0, 0));
+        left = std::max(left, -at.x());
+        top = std::max(top, -at.y());
+        right = std::min(right, up->width() - 1 - at.x());
+        bottom = std::min(bottom, up->height() - 1 - at.y());
+        if (up->isWindow())
+            break;
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The width the caption of control needs beside its other parts, and what it has.
+struct TextRoom {
+    int needed = 0;
+    int available = 0;
+};
+
+std::optional<TextRoom> RoomOf(const QWidget& control)
+{
+    const QFontMetrics metrics(control.font());
+    int text = 0;
+    QString caption;
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        if (!label->pixmap().isNull() || label->wordWrap() || Qt::mightBeRichText(label->text()))
+            return std::nullopt;
+        caption = Shown(label->text());
+        for (const QString& line : caption.split(QLatin1Char('\n')))
+            text = std::max(text, metrics.horizontalAdvance(line));
+        const QRect contents = label->contentsRect().adjusted(label->margin(), 0, -label->margin(), 0);
+        const QRect unclipped = Unclipped(control);
+        // Left-aligned text starts at the contents' left: whatever is cut at the right is lost.
+        return TextRoom{text, std::min(contents.right(), unclipped.right()) + 1 - std::max(contents.left(), unclipped.left())};
+    }
+    const auto* button = qobject_cast<const QAbstractButton*>(&control);
+    if (!button || button->text().isEmpty())
+        return std::nullopt;
+    // A picture button shows no caption.
+    if (QString::fromLatin1(button->metaObject()->className()) == QLatin1String("Drawing::CBmpButton"))
+        return std::nullopt;
+    return TextRoom{button->sizeHint().width(), Unclipped(control).width()};
+}
+
+QStringList ClippedTexts(const QWidget& window)
+{
+    QStringList problems;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisible() || control->window() != &window)
+            continue;
+        // A row scrolled out of its list is not shown, so not cut.
+        const QRect unclipped = Unclipped(*control);
+        if (unclipped.top() > unclipped.bottom())
+            continue;
+        const std::optional<TextRoom> room = RoomOf(*control);
+        if (!room || room->needed <= room->available)
+            continue;
+        QString caption = qobject_cast<const QLabel*>(control) ? qobject_cast<const QLabel*>(control)->text()
+                                                                : qobject_cast<const QAbstractButton*>(control)->text();
+        // A name longer than its column may be cut when its tool tip gives it whole.
+        if (Shown(control->toolTip()) == Shown(caption))
+            continue;
+        problems << QStringLiteral("\"%1\" needs %2 px, has %3").arg(Shown(caption)).arg(room->needed).arg(room->available);
+    }
+    return problems;
+}
+
+// A step name cut in the strip must give itself whole in its tool tip.
+QStringList ClippedSteps(const CMultiStepDlg& steps)
+{
+    QStringList problems;
+    if (!steps.isVisible())
+        return problems;
+    const QTreeWidget* list = steps.List();
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = list->topLevelItem(row);
+        const int needed = list->fontMetrics().horizontalAdvance(item->text(0));
+        const int available = list->visualItemRect(item).width() - 2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) - 2;
+        if (needed > available && item->toolTip(0) != item->text(0))
+            problems << QStringLiteral("step \"%1\" cut without a tool tip").arg(item->text(0));
+    }
+    return problems;
+}
+
+QStringList OffScreen(const QWidget& window, const QWidget& last)
+{
+    QStringList problems;
+    const QRect screen = window.screen()->availableGeometry();
+    if (!screen.contains(window.frameGeometry()))
+        problems << QStringLiteral("window %1,%2 %3x%4 (at least %5x%6) leaves the screen %7x%8")
+                        .arg(window.x()).arg(window.y()).arg(window.width()).arg(window.height())
+                        .arg(window.minimumSizeHint().width()).arg(window.minimumSizeHint().height())
+                        .arg(screen.width()).arg(screen.height());
+    const QRect shown(last.mapToGlobal(QPoint(0, 0)), last.size());
+    if (!screen.contains(shown))
+        problems << QStringLiteral("\"Perform Renames\" is not on the screen");
+    return problems;
+}
+
+void Settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+// One case, run by the test below in a child with the scale and screen set; skipped otherwise.
+TEST(NoClipping, OneScaleAndScreen)
+{
+    const QByteArray which = qgetenv(CaseVariable);
+    if (which.isEmpty())
+        GTEST_SKIP() << "run by NoClipping.AtBothScalesOnBothScreens";
+    TemporaryConfigHome home;
+    TempTree tree;
+    tree.AddFile(QStringLiteral("IMG_1203.jpg"));
+    auto window = std::make_unique<CMainDlg>(Paths(tree, {QStringLiteral("IMG_1203.jpg")}), nullptr);
+    window->show();
+    Settle();
+    QWidget* perform = window->ListPanel()->Button(CListDlg::PerformRenamesId);
+    const QSize before = window->size();
+    for (bool steps : {false, true, false}) {
+        if (window->MultiStepShown() != steps) {
+            window->ToggleMultiStep();
+            Settle();
+        }
+        if (steps) {
+            // A long step name: cut only with its tool tip.
+            window->SelectActionByName(QStringLiteral("Add folder name to beginning"));
+            window->MultiStepPanel()->AddStep();
+            Settle();
+        }
+        const std::string where = steps ? " (steps shown)" : " (steps hidden)";
+        // 1366x768 at 200% leaves 683x384 pixels: less than the left column and the list need side
+        // by side (732x406); there only the texts are checked.
+        if (window->screen()->availableGeometry().width() >= 900)
+            EXPECT_EQ(OffScreen(*window, *perform).join(QLatin1Char(10)), QString()) << which.toStdString() << where;
+        EXPECT_EQ(ClippedSteps(*window->MultiStepPanel()).join(QLatin1Char(10)), QString()) << which.toStdString() << where;
+        for (const auto& panel : window->Panels().Panels()) {
+            window->SelectActionByName(panel->GetActionName());
+            Settle();
+            EXPECT_EQ(ClippedTexts(*window).join(QLatin1Char(10)), QString())
+                << which.toStdString() << where << ": " << panel->GetActionName().toStdString();
+        }
+    }
+    // Hiding the strip gives its room back (where the window fits the screen at all).
+    if (window->screen()->availableGeometry().width() >= 900)
+        EXPECT_LE(window->width(), before.width());
+
+    Registry root(QStringLiteral("A Nomora"));
+    const ConfirmRequest request{tree.Path(QStringLiteral("IMG_1203.jpg")), QStringLiteral("b.jpg"),
+                                 QStringLiteral("b.jpg"), QString(), -1, 0, QString()};
+    std::vector<KeptRun> runs(2);
+    runs[0].number = 1;
+    runs[0].error = QStringLiteral("cannot be read");
+    runs[1].number = 2;
+    runs[1].error = QStringLiteral("cannot be read");
+    const std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>()>>> dialogs{
+        {"confirm", [&] { return std::make_unique<CConfirmDlg>(request, nullptr); }},
+        {"duplicate", [&] { return std::make_unique<CDuplicateErrorDlg>(request.oldPath, QStringLiteral("b"), nullptr); }},
+        {"illegal", [&] { return std::make_unique<CIllegalErrorDlg>(request.oldPath, QStringLiteral("b"), nullptr); }},
+        {"too long", [&] { return std::make_unique<CTooLongErrorDlg>(request.oldPath, QStringLiteral("b"), nullptr); }},
+        {"incomplete", [] { return std::make_unique<CIncompleteMsgDlg>(nullptr); }},
+        {"default error", [&] {
+             return std::make_unique<CDefaultErrorDlg>(QStringLiteral("Error"), request.oldPath, 2,
+                                                       QStringLiteral("No such file"), QString(), nullptr);
+         }},
+        {"droplet", [] { return std::make_unique<CDropletDlg>(nullptr); }},
+        {"options", [&] { return std::make_unique<COptionsSheet>(root, nullptr); }},
+        {"undo", [&] { return std::make_unique<CUndoRunsDlg>(runs, nullptr); }},
+    };
+    for (const auto& [name, make] : dialogs) {
+        auto dialog = make();
+        dialog->show();
+        Settle();
+        EXPECT_EQ(ClippedTexts(*dialog).join(QLatin1Char(10)), QString()) << which.toStdString() << ": " << name;
+        EXPECT_TRUE(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()))
+            << which.toStdString() << ": " << name;
+        dialog->hide();
+    }
+}
+
+TEST(NoClipping, AtBothScalesOnBothScreens)
+{
+    if (!qgetenv(CaseVariable).isEmpty())
+        GTEST_SKIP() << "a child case";
+    QTemporaryDir folder;
+    for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
+        const QString config = folder.filePath(QStringLiteral("%1x%2.json").arg(screen.width()).arg(screen.height()));
+        QFile file(config);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("{\"screens\":[{\"name\":\"Offscreen\",\"x\":0,\"y\":0,\"width\":%1,\"height\":%2,"
+                                  "\"logicalDpi\":96,\"logicalBaseDpi\":96,\"dpr\":1}]}")
+                       .arg(screen.width()).arg(screen.height()).toUtf8());
+        file.close();
+        for (const char* scale : {"1", "2"}) {
+            const QString which = QStringLiteral("%1x%2 at %3").arg(screen.width()).arg(screen.height()).arg(QString::fromLatin1(scale) + QStringLiteral("00%"));
+            EXPECT_EQ(RunProgram({QCoreApplication::applicationFilePath(),
+                                  QStringLiteral("--gtest_filter=NoClipping.OneScaleAndScreen")},
+                                 {{QString::fromLatin1(CaseVariable), which},
+                                  {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config},
+                                  {QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale)}}),
+                      0)
+                << which.toStdString();
+        }
+    }
+}
