@@ -198,12 +198,6 @@ void ActionPicker::Show(CRenameDlg* panel)
                 QWidget::setTabOrder(previous, control);
                 previous = control;
             }
-            for (auto* edit : widget->findChildren<QLineEdit*>())
-                connect(edit, &QLineEdit::textEdited, this, &ActionPicker::PanelEdited);
-            for (auto* combo : widget->findChildren<QComboBox*>())
-                connect(combo, &QComboBox::activated, this, &ActionPicker::PanelEdited);
-            for (auto* button : widget->findChildren<QAbstractButton*>())
-                connect(button, &QAbstractButton::clicked, this, &ActionPicker::PanelEdited);
         }
         widget->show();
     }
