@@ -29,3 +29,12 @@ void ItemList::Remove(const QString& path)
     if (index >= 0)
         paths.removeAt(index);
 }
+
+void ItemList::Rename(const QHash<QString, QString>& newPaths)
+{
+    if (newPaths.isEmpty())
+        return;
+    for (QString& path : paths)
+        if (const auto found = newPaths.constFind(path); found != newPaths.cend())
+            path = *found;
+}
