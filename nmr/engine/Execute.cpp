@@ -2,7 +2,7 @@
 
 #include "engine/ItemCollector.h"
 #include "engine/ListFileWriter.h"
-#include "engine/RenameJournal.h"
+#include "engine/RenamePass.h"
 #include "engine/SortOrders.h"
 #include "platform/Attributes.h"
 #include "settings/Registry.h"
@@ -146,16 +146,19 @@ void CExecute::RunList(DescriptorList& list, const QString& listFile)
 
     if (!listFile.isEmpty()) {
         WriteList(listFile, contents, list);
-    } else if (sortWithinFolders) {
-        RenamePass(contents);
+        return;
+    }
+    // One journal for the run, whether it takes one pass or two.
+    RenamePass pass(*this);
+    if (sortWithinFolders) {
+        pass.Run(contents);
         ItemRefs items;
         for (const auto& item : list)
             items.push_back(item.get());
-        RenamePass(items);
+        pass.Run(items);
     } else {
-        RenamePass(CombinedList(list, contents));
+        pass.Run(CombinedList(list, contents));
     }
-    EndJournal();
 }
 
 // Deepest first, each folder's entries in sort order.

@@ -4,8 +4,6 @@
 #include "engine/FolderListingCache.h"
 #include "engine/FileDescriptor.h"
 #include "engine/RenameInteraction.h"
-#include "platform/FolderHandles.h"
-#include "platform/MoveFile.h"
 #include "platform/Random.h"
 
 #include <QString>
@@ -14,11 +12,7 @@
 #include <memory>
 #include <vector>
 
-class CFolderQueue;
-class CRenameJournal;
 class Registry;
-struct MoveStep;
-struct PlannedMove;
 
 // Base of every rename algorithm: collection of the items, filtering, ordering, preview and the
 // rename pass. An action supplies Transform, the new name of one item.
@@ -81,6 +75,10 @@ public:
     std::function<void(int)> onItemComputed;
 
 protected:
+    // A run's rename passes (RenamePass.h) read and set the flags above, ask through Interaction,
+    // filter and count the items computed.
+    friend class RenamePass;
+
     RenameInteraction& Interaction();
     // Collects the descriptors of paths into list (with folder contents when asked), then RunList.
     void CollectAndRun(const QStringList& paths, DescriptorList& list, const QString& listFile);
@@ -90,7 +88,6 @@ protected:
 private:
     // Items owned elsewhere (the list, or a folder's children), in the order of a pass.
     using ItemRefs = std::vector<CFileDescriptor*>;
-    enum class Confirmation { Rename, Drop, StopPass };
 
     // RunList on items collected in this run.
     void RunCollected(DescriptorList& list, const QString& listFile);
@@ -102,66 +99,11 @@ private:
     void SortRefs(ItemRefs& items);
     void WriteList(const QString& listFile, const ItemRefs& contents, const DescriptorList& list);
 
-    // An item to move and its computed result, known before any move of the pass.
-    struct ItemMove {
-        CFileDescriptor* item;
-        std::unique_ptr<CFileDescriptor> result;
-    };
-    // Where a move of the pass stands in the undo journal; -1 while it is not journalled.
-    struct JournalSlot {
-        int step = -1;
-        int origin = -1;
-        QString from;
-        QString to;
-        Platform::FileIdentity item; // what the step moves, where it was read
-    };
-
-    void RenamePass(const ItemRefs& items);
-    void RunMoves(std::vector<ItemMove>& files, std::vector<ItemMove>& folderMoves, const CFolderQueue& folders);
-    bool ConfirmedAtMove(const CFileDescriptor& item, CFileDescriptor& result);
-    bool OpenJournal(const std::vector<ItemMove*>& order, const std::vector<PlannedMove>& moves,
-                     const std::vector<MoveStep>& steps, const std::vector<QString>& temporaryNames,
-                     std::vector<JournalSlot>& journalSlots);
-    void EndJournal();
-    bool Journal(JournalSlot& slot, const QString& from, const QString& to);
-    void JournalDone(const JournalSlot& slot);
-    void JournalFailed();
-    bool FlushJournal();
-    Platform::FileIdentity IdentityOf(const CFileDescriptor& item);
-    // The path of the entry name of the item's folder: its own path for its own name.
-    static QString EntryPath(const CFileDescriptor& item, const QString& name);
-    // fromName: the entry of the item's folder that moves (its own name or a temporary name).
-    // With a known expected identity, the entry must still be that item.
-    Platform::MoveOutcome MoveWithin(const CFileDescriptor& item, const QString& fromName, const QString& newName,
-                                     const Platform::FileIdentity& expected = {});
-    bool MoveToTemporary(const CFileDescriptor& item, QString& temporaryName, JournalSlot& slot);
-    void MoveBack(const CFileDescriptor& item, const QString& temporaryName, JournalSlot& slot);
-    bool MoveFolder(const CFileDescriptor& item, const QString& fromName, const QString& newName, JournalSlot& slot);
-    std::unique_ptr<CFileDescriptor> ProposeResult(const CFileDescriptor& item);
-    bool DropIncomplete(const CFileDescriptor& result);
-    void StorePreview(CFileDescriptor& item, CFileDescriptor& result);
-    Confirmation Confirm(const CFileDescriptor& item, CFileDescriptor& result);
-    bool MoveFile(const CFileDescriptor& item, CFileDescriptor& result, const QString& fromName, JournalSlot& slot);
-    bool ResolveFailedMove(const CFileDescriptor& item, CFileDescriptor& result,
-                           const Platform::MoveOutcome& failure);
-    bool TakeGivenName(const RenameAnswer& answer, CFileDescriptor& result);
-    bool ApplyChoice(const RenameAnswer& answer, const CFileDescriptor& item, CFileDescriptor& result);
-    void Stop();
-
     RenameInteraction* interaction = nullptr;
     // The items' attributes were read in this run, with nothing renamed since.
     bool attributesCurrent = false;
-    // The folders of the files a pass moves, each opened once.
-    Platform::FolderHandles folderHandles;
     Platform::RandomEngine random = Platform::NewRunGenerator();
     int itemsComputed = 0;
-    // Set by "Skip All" while the moves of a pass run: the files still to move stay.
-    int movesHalted = 0;
-    // Set by "Skip All" in a confirmation: nothing more moves in the pass.
-    int passEnded = 0;
-    std::unique_ptr<CRenameJournal> journal;
-    // 0: not asked yet; 1: the user agreed to rename without undo; -1: declined.
-    int withoutUndo = 0;
 };
 
 // One descriptor per path with EntireName, in order 0; reads nothing from disk.

@@ -1,15 +1,13 @@
 // The moves of one rename pass: ordered so that chains and rings of names succeed, journalled
 // for undo before the first of them happens.
-#include "engine/Execute.h"
+#include "engine/RenamePass.h"
 
 #include "engine/FolderQueue.h"
 #include "engine/MoveItem.h"
 #include "engine/MoveOrder.h"
-#include "engine/RenameJournal.h"
 #include "platform/FileNames.h"
 
 #include <QSet>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -25,7 +23,8 @@ QString NewTemporaryName()
 
 // Each item is confirmed (when asked) at its first move, so the questions come in the order of the
 // moves; a "Skip All" there ends the pass, one in a conflict question leaves the remaining files.
-void CExecute::RunMoves(std::vector<ItemMove>& files, std::vector<ItemMove>& folderMoves, const CFolderQueue& folders)
+void RenamePass::RunMoves(std::vector<ItemMove>& files, std::vector<ItemMove>& folderMoves,
+                          const CFolderQueue& folders)
 {
     movesHalted = 0;
     passEnded = 0;
@@ -79,33 +78,33 @@ void CExecute::RunMoves(std::vector<ItemMove>& files, std::vector<ItemMove>& fol
             if (skipped || !ConfirmedAtMove(item, result))
                 break;
             if (isFile)
-                MoveFile(item, result, item.name, slot);
+                MoveFileJournaledRetrying(item, result, item.name, slot);
             else
-                MoveFolder(item, item.name, result.name, slot);
+                MoveFolderJournaled(item, item.name, result.name, slot);
             break;
         case MoveStep::ToTemporary:
             if (!skipped && ConfirmedAtMove(item, result))
-                inTemporary[i] = MoveToTemporary(item, temporaryNames[i], slot) ? 1 : 0;
+                inTemporary[i] = MoveToTemporaryJournaled(item, temporaryNames[i], slot) ? 1 : 0;
             break;
         case MoveStep::FromTemporary: {
             if (!inTemporary[i])
                 break;
             bool moved = false;
             if (!skipped)
-                moved = isFile ? MoveFile(item, result, temporaryNames[i], slot)
-                               : MoveFolder(item, temporaryNames[i], result.name, slot);
+                moved = isFile ? MoveFileJournaledRetrying(item, result, temporaryNames[i], slot)
+                               : MoveFolderJournaled(item, temporaryNames[i], result.name, slot);
             // Never left under the temporary name: back to where it was.
             if (!moved)
-                MoveBack(item, temporaryNames[i], slot);
+                MoveBackJournaled(item, temporaryNames[i], slot);
             break;
         }
         }
     }
 }
 
-bool CExecute::ConfirmedAtMove(const CFileDescriptor& item, CFileDescriptor& result)
+bool RenamePass::ConfirmedAtMove(const CFileDescriptor& item, CFileDescriptor& result)
 {
-    if (!confirmEach || renameAll)
+    if (!action.confirmEach || action.renameAll)
         return true;
     if (!FlushJournal())
         return false;
@@ -115,127 +114,70 @@ bool CExecute::ConfirmedAtMove(const CFileDescriptor& item, CFileDescriptor& res
     return answer == Confirmation::Rename;
 }
 
-// Which item a move takes, read in the folder it was listed in: the undo moves back only that one.
-Platform::FileIdentity CExecute::IdentityOf(const CFileDescriptor& item)
+QString RenamePass::EntryPath(const CFileDescriptor& item, const QString& name)
 {
-    if (item.listedInode != 0 && item.folderIdentity.Known())
-        return {item.folderIdentity.device, item.listedInode, S_IFREG, 0};
+    return name == item.name ? item.fullPath : item.folder + u'/' + name;
+}
+
+// Every move of a pass stays inside the folder the item was listed in, opened only while it is
+// still that folder: a folder swapped for a link (or another folder) since moves nothing.
+Platform::MoveOutcome RenamePass::MoveOnce(const CFileDescriptor& item, const QString& fromName,
+                                         const QString& newName, const Platform::FileIdentity& expected)
+{
+    const bool ownName = fromName == item.name;
+    if (ownName && item.name.isEmpty())
+        return Platform::MoveWithoutOverwrite(item.fullPath, newName);
     const int folder = folderHandles.Open(item.folder, item.folderIdentity);
     if (folder < 0)
-        return {};
-    return Platform::ReadIdentityAt(folder, item.rawName.isEmpty() ? Platform::EncodeName(item.name) : item.rawName);
+        return {Platform::MoveError::Other, errno};
+    const QByteArray oldName = ownName && !item.rawName.isEmpty() ? item.rawName : Platform::EncodeName(fromName);
+    if (expected.Known() && !expected.SameItem(Platform::ReadIdentityAt(folder, oldName)))
+        return {Platform::MoveError::Other, ESTALE};
+    return Platform::MoveWithoutOverwriteAt(folder, oldName, fromName, newName);
 }
 
-bool CExecute::OpenJournal(const std::vector<ItemMove*>& order, const std::vector<PlannedMove>& moves,
-                           const std::vector<MoveStep>& steps, const std::vector<QString>& temporaryNames,
-                           std::vector<JournalSlot>& journalSlots)
+// Tries until the move succeeds or the item is given up; either way the numbering of
+// "Add Number and Rename" ends with the item. fromName is where the item is now in its folder: its
+// own name, or the temporary name it stepped aside to.
+bool RenamePass::MoveFileJournaledRetrying(const CFileDescriptor& item, CFileDescriptor& result,
+                                           const QString& fromName, JournalSlot& slot)
 {
-    // Folders are checked before they move whether journalled or not; files only need their
-    // identity for the undo.
-    const bool journalling = journalled && withoutUndo != 1;
-    std::vector<Platform::FileIdentity> identities(moves.size());
-    for (std::size_t i = 0; i < moves.size(); ++i)
-        if (journalling || order[i]->item->isFolder)
-            identities[i] = IdentityOf(*order[i]->item);
-    for (std::size_t k = 0; k < steps.size(); ++k)
-        journalSlots[k].item = identities[static_cast<std::size_t>(steps[k].move)];
-    if (!journalling)
-        return true;
-    if (withoutUndo == -1)
-        return false;
-    std::vector<JournalStep> planned;
-    planned.reserve(steps.size());
-    for (std::size_t k = 0; k < steps.size(); ++k) {
-        const std::size_t i = static_cast<std::size_t>(steps[k].move);
-        const PlannedMove& move = moves[i];
-        JournalSlot& slot = journalSlots[k];
-        slot.from = move.from;
-        slot.to = move.to;
-        if (steps[k].kind != MoveStep::Direct)
-            (steps[k].kind == MoveStep::ToTemporary ? slot.to : slot.from) = EntryPath(*order[i]->item, temporaryNames[i]);
-        planned.push_back({Platform::EncodeName(slot.from), Platform::EncodeName(slot.to), 0,
-                           steps[k].kind == MoveStep::ToTemporary, identities[i]});
+    bool moved = false;
+    const QString from = EntryPath(item, fromName);
+    for (;;) {
+        if (!JournalMove(slot, from, result.fullPath))
+            break; // kept rather than moved without its undo
+        const Platform::MoveOutcome outcome = MoveOnce(item, fromName, result.name);
+        if (outcome.Ok()) {
+            JournalDone(slot);
+            moved = true;
+            break;
+        }
+        const bool again = ResolveFailedMove(item, result, outcome);
+        folderHandles.Clear(); // the folders are looked up again after a question
+        if (!again)
+            break;
     }
-    if (!journal)
-        journal = std::make_unique<CRenameJournal>();
-    QString error;
-    const int first = journal->Plan(planned, error);
-    if (first < 0) {
-        journal.reset();
-        withoutUndo = Interaction().RenameWithoutUndo(error) ? 1 : -1;
-        for (JournalSlot& slot : journalSlots)
-            slot = {-1, -1, {}, {}, slot.item};
-        return withoutUndo == 1;
-    }
-    for (std::size_t k = 0; k < journalSlots.size(); ++k)
-        journalSlots[k].step = journalSlots[k].origin = first + static_cast<int>(k);
-    return true;
+    action.duplicateCounter = 1;
+    return moved;
 }
 
-void CExecute::EndJournal()
-{
-    journal.reset();
-    withoutUndo = 0;
-}
-
-// A move about to happen with another source or target than journalled is written first; false
-// when that cannot be done: the pass then ends rather than move anything it could not take back.
-bool CExecute::Journal(JournalSlot& slot, const QString& from, const QString& to)
-{
-    if (!journal || slot.origin < 0 || (slot.from == from && slot.to == to))
-        return true;
-    const int step = journal->Change(slot.origin, Platform::EncodeName(from), Platform::EncodeName(to));
-    if (step < 0) {
-        JournalFailed();
-        return false;
-    }
-    slot = {step, slot.origin, from, to, slot.item};
-    return true;
-}
-
-void CExecute::JournalDone(const JournalSlot& slot)
-{
-    if (journal && !journal->Done(slot.step))
-        JournalFailed();
-}
-
-// The marks are on disk before the run waits on the user, who may well end it there.
-bool CExecute::FlushJournal()
-{
-    if (!journal || journal->Flush())
-        return true;
-    JournalFailed();
-    return false;
-}
-
-// A journal that stops taking records (a full disk) ends the pass before its next move; what
-// moved so far stays in the journal, and the undo takes it back.
-void CExecute::JournalFailed()
-{
-    if (passEnded)
-        return;
-    Interaction().ReportOsError(journal->Path(), journal->LastError(), QStringLiteral("Cannot write the undo journal"),
-                                QStringLiteral("Renaming stopped before its next move; what was renamed so far can "
-                                               "be taken back with Undo Last Renames."));
-    Stop();
-    passEnded = 1;
-}
-
-bool CExecute::MoveToTemporary(const CFileDescriptor& item, QString& temporaryName, JournalSlot& slot)
+bool RenamePass::MoveToTemporaryJournaled(const CFileDescriptor& item, QString& temporaryName, JournalSlot& slot)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         if (attempt > 0)
             temporaryName = NewTemporaryName();
-        if (!Journal(slot, item.fullPath, EntryPath(item, temporaryName)))
+        if (!JournalMove(slot, item.fullPath, EntryPath(item, temporaryName)))
             return false;
         const Platform::MoveOutcome outcome =
-            MoveWithin(item, item.name, temporaryName, item.isFolder ? slot.item : Platform::FileIdentity());
+            MoveOnce(item, item.name, temporaryName, item.isFolder ? slot.item : Platform::FileIdentity());
         if (outcome.Ok()) {
             JournalDone(slot);
             return true;
         }
         if (outcome.error != Platform::MoveError::Exists) {
-            if (ReportFailedMove(Interaction(), item.fullPath, outcome.code, QStringLiteral("The file cannot be renamed.")))
+            if (ReportFailedMove(action.Interaction(), item.fullPath, outcome.code,
+                                 QStringLiteral("The file cannot be renamed.")))
                 Stop();
             return false;
         }
@@ -244,35 +186,35 @@ bool CExecute::MoveToTemporary(const CFileDescriptor& item, QString& temporaryNa
 }
 
 // The item goes back even when the journal cannot record it: the undo finds it where it was.
-void CExecute::MoveBack(const CFileDescriptor& item, const QString& temporaryName, JournalSlot& slot)
+void RenamePass::MoveBackJournaled(const CFileDescriptor& item, const QString& temporaryName, JournalSlot& slot)
 {
     const QString temporaryPath = EntryPath(item, temporaryName);
-    const bool journalled = Journal(slot, temporaryPath, item.fullPath);
-    const Platform::MoveOutcome outcome = MoveWithin(item, temporaryName, item.name);
+    const bool journalled = JournalMove(slot, temporaryPath, item.fullPath);
+    const Platform::MoveOutcome outcome = MoveOnce(item, temporaryName, item.name);
     if (outcome.Ok()) {
         if (journalled)
             JournalDone(slot);
         return;
     }
     // The journal holds the temporary name: an undo brings the item back.
-    if (ReportFailedMove(Interaction(), temporaryPath, outcome.code))
+    if (ReportFailedMove(action.Interaction(), temporaryPath, outcome.code))
         Stop();
 }
 
 // No retry for folders; each is tried, also after "Skip All".
-bool CExecute::MoveFolder(const CFileDescriptor& item, const QString& fromName, const QString& newName,
-                          JournalSlot& slot)
+bool RenamePass::MoveFolderJournaled(const CFileDescriptor& item, const QString& fromName,
+                                     const QString& newName, JournalSlot& slot)
 {
     const QString from = EntryPath(item, fromName);
-    if (!Journal(slot, from, EntryPath(item, newName)))
+    if (!JournalMove(slot, from, EntryPath(item, newName)))
         return false;
     // A folder is the root of everything below it: what moves must be the folder listed.
-    const Platform::MoveOutcome outcome = MoveWithin(item, fromName, newName, slot.item);
+    const Platform::MoveOutcome outcome = MoveOnce(item, fromName, newName, slot.item);
     if (outcome.Ok()) {
         JournalDone(slot);
         return true;
     }
-    if (ReportFailedMove(Interaction(), from, outcome.code))
+    if (ReportFailedMove(action.Interaction(), from, outcome.code))
         Stop();
     return false;
 }

@@ -116,18 +116,18 @@ PreviewConflicts FindPreviewConflicts(const DescriptorList& list, bool showFiles
     onDisk.reserve(renamed.size());
     for (const CFileDescriptor* item : renamed) {
         if (Platform::ComponentError(item->newName) != 0) {
-            conflicts.insert(item, QStringLiteral("Illegal name"));
+            conflicts.insert(item, {PreviewConflict::Kind::IllegalName});
             continue;
         }
         QByteArray encodedName = Platform::EncodeName(item->newName);
         if (encodedName.size() > NAME_MAX) {
-            conflicts.insert(item, QStringLiteral("Too long"));
+            conflicts.insert(item, {PreviewConflict::Kind::TooLong});
             continue;
         }
         FolderNames& names = namesOf(item);
         const auto first = names.targets.constFind(item->newName);
         if (first != names.targets.constEnd()) {
-            conflicts.insert(item, QStringLiteral("Same new name as ") + first.value()->name);
+            conflicts.insert(item, {PreviewConflict::Kind::SameNewName, first.value()});
             continue;
         }
         if (!names.leaving.contains(item->newName))
@@ -138,13 +138,28 @@ PreviewConflicts FindPreviewConflicts(const DescriptorList& list, bool showFiles
     const std::vector<char> exists = ExistingNames(onDisk, listings ? *listings : once);
     for (std::size_t i = 0; i < onDisk.size(); ++i)
         if (exists[i])
-            conflicts.insert(onDisk[i].item, QStringLiteral("Exists"));
+            conflicts.insert(onDisk[i].item, {PreviewConflict::Kind::Exists});
     return conflicts;
+}
+
+QString ConflictText(const PreviewConflict& conflict)
+{
+    switch (conflict.kind) {
+    case PreviewConflict::Kind::SameNewName:
+        return QStringLiteral("Same new name as ") + (conflict.earlier ? conflict.earlier->name : QString());
+    case PreviewConflict::Kind::Exists:
+        return QStringLiteral("Exists");
+    case PreviewConflict::Kind::IllegalName:
+        return QStringLiteral("Illegal name");
+    case PreviewConflict::Kind::TooLong:
+        return QStringLiteral("Too long");
+    }
+    return QString();
 }
 
 QString PreviewMark(const PreviewConflicts& conflicts, const CFileDescriptor* item, const QString& changeTo)
 {
     if (const auto conflict = conflicts.constFind(item); conflict != conflicts.constEnd())
-        return conflict.value();
+        return ConflictText(conflict.value());
     return Platform::HasEscapedBytes(changeTo) ? QStringLiteral("Not UTF-8") : QString();
 }

@@ -6,16 +6,29 @@
 #include <QHash>
 #include <QString>
 
-// What the rename pass would meet, row by row of a preview, without asking anything: a new name
-// that an earlier item of the run takes ("Same new name as ..."), one that exists on disk and is
-// not the old name of an item the run moves away ("Exists"), one that no file system accepts
-// ("Illegal name") or one longer than a file name may be ("Too long"). Items the run moves away
-// free their names, so chains and swaps are no conflict.
-using PreviewConflicts = QHash<const CFileDescriptor*, QString>;
+// What the rename pass would meet at one row of a preview, found without asking anything. Items
+// the run moves away free their names, so chains and swaps are no conflict.
+struct PreviewConflict {
+    enum class Kind {
+        SameNewName, // an earlier item of the run takes the same new name
+        Exists,      // on disk, and not the old name of an item the run moves away
+        IllegalName, // no file system accepts it
+        TooLong,     // longer than a file name may be
+    };
+    Kind kind;
+    // The earlier item taking the same new name (SameNewName only).
+    const CFileDescriptor* earlier = nullptr;
+};
+
+using PreviewConflicts = QHash<const CFileDescriptor*, PreviewConflict>;
 
 // listings, where given, keeps the folder listings looked in for the next call.
 PreviewConflicts FindPreviewConflicts(const DescriptorList& list, bool showFiles, bool showFolders,
                                       FolderListingCache* listings = nullptr);
+
+// How the list, its tool tip and the command line's preview word a conflict: "Same new name as
+// a.txt", "Exists", "Illegal name", "Too long".
+QString ConflictText(const PreviewConflict& conflict);
 
 // What a preview row shows beside its new name: the item's conflict, else "Not UTF-8" for a new
 // name that still holds bytes that are not UTF-8. That one is a note, not a conflict: such a name

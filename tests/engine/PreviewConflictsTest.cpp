@@ -39,7 +39,7 @@ TEST(PreviewConflicts, MarksWhatTheRunWouldMeetAndNothingElse)
     QStringList marks;
     ForEachPreviewRow(list, true, true, [&](const PreviewRow& row) {
         if (conflicts.contains(row.item))
-            marks << row.name + QStringLiteral(": ") + conflicts.value(row.item);
+            marks << row.name + QStringLiteral(": ") + ConflictText(conflicts.value(row.item));
         return true;
     });
     // Rows come in name order.
@@ -53,6 +53,64 @@ TEST(PreviewConflicts, MarksWhatTheRunWouldMeetAndNothingElse)
     run.Execute(Paths(tree, {"a.txt", "b.txt", "n1.txt", "n2.txt"}));
     EXPECT_TRUE(answers.Questions().empty());
     EXPECT_TRUE(tree.Exists("n3.txt") && tree.Exists("n2.txt") && !tree.Exists("n1.txt"));
+}
+
+// The window tells the kinds apart without reading the text: each row's kind, and for a name
+// taken twice the item that took it first.
+TEST(PreviewConflicts, EachConflictHasItsKindAndTheEarlierItem)
+{
+    using Kind = PreviewConflict::Kind;
+    TempTree tree;
+    const QStringList relative{"dup1.txt", "dup2.txt", "dup3.txt", "sub/dup1.txt", "a.txt", "b.txt", "n1.txt",
+                               "n2.txt", "taken.txt", "slash.txt", "long.txt"};
+    for (const QString& path : relative)
+        tree.AddFile(path);
+    tree.AddFile("outside.txt");
+    CTestExecute action(MapPart({{"dup1", "same"},
+                                 {"dup2", "same"},
+                                 {"dup3", "same"},
+                                 {"a", "b"},
+                                 {"b", "a"},
+                                 {"n1", "n2"},
+                                 {"n2", "n3"},
+                                 {"taken", "outside"},
+                                 {"slash", "x/y"},
+                                 {"long", QString(300, u'l')}}),
+                        {});
+    DescriptorList list;
+    action.Preview(Paths(tree, relative), list, false);
+    auto item = [&](const QString& path) -> const CFileDescriptor* {
+        for (const auto& entry : list)
+            if (entry->fullPath == tree.Path(path))
+                return entry.get();
+        return nullptr;
+    };
+    struct Expected {
+        const char* path;
+        Kind kind;
+        const char* earlier; // the item that took the name first; none for other kinds
+    };
+    // The third item onto one name points at the first, not at the second; the same new name in
+    // another folder, the swap and the chain are no conflict.
+    const Expected table[] = {
+        {"dup2.txt", Kind::SameNewName, "dup1.txt"},
+        {"dup3.txt", Kind::SameNewName, "dup1.txt"},
+        {"taken.txt", Kind::Exists, nullptr},
+        {"slash.txt", Kind::IllegalName, nullptr},
+        {"long.txt", Kind::TooLong, nullptr},
+    };
+    const PreviewConflicts conflicts = FindPreviewConflicts(list, true, true);
+    EXPECT_EQ(conflicts.size(), static_cast<qsizetype>(std::size(table)));
+    for (const Expected& row : table) {
+        SCOPED_TRACE(row.path);
+        const CFileDescriptor* conflicting = item(QString::fromLatin1(row.path));
+        ASSERT_NE(conflicting, nullptr);
+        ASSERT_TRUE(conflicts.contains(conflicting));
+        const PreviewConflict conflict = conflicts.value(conflicting);
+        EXPECT_EQ(conflict.kind, row.kind);
+        EXPECT_EQ(conflict.earlier, row.earlier ? item(QString::fromLatin1(row.earlier)) : nullptr);
+    }
+    EXPECT_EQ(ConflictText(conflicts.value(item("dup3.txt"))), QStringLiteral("Same new name as dup1.txt"));
 }
 
 TEST(PreviewConflicts, LongListsAreLookedUpByListingOrByName)
@@ -79,7 +137,7 @@ TEST(PreviewConflicts, LongListsAreLookedUpByListingOrByName)
     const PreviewConflicts conflicts = FindPreviewConflicts(list, true, false);
     QStringList marks;
     for (auto it = conflicts.cbegin(); it != conflicts.cend(); ++it)
-        marks << it.key()->fullPath.mid(tree.Path(QString()).size() + 1) + u' ' + it.value();
+        marks << it.key()->fullPath.mid(tree.Path(QString()).size() + 1) + u' ' + ConflictText(it.value());
     marks.sort();
     EXPECT_EQ(marks, (QStringList{"a/f0010.txt Exists", "b/f2490.txt Exists", "c00/f0005.txt Exists",
                                   "c19/f0200.txt Exists"}));
@@ -104,7 +162,7 @@ TEST(PreviewConflicts, KeptListingsFollowTheDisk)
         QStringList found;
         const PreviewConflicts conflicts = FindPreviewConflicts(list, true, false, &listings);
         for (auto it = conflicts.cbegin(); it != conflicts.cend(); ++it)
-            found << it.key()->name + u' ' + it.value();
+            found << it.key()->name + u' ' + ConflictText(it.value());
         return found;
     };
     EXPECT_EQ(marks(), QStringList());

@@ -127,6 +127,49 @@ TEST(NmrCommandLine, PreviewPrintsDetailColumnsAndHonoursTheProcessChoices)
     EXPECT_EQ(columns.mid(0, 4), (QStringList{"Smith John.txt", "John Smith.txt", "Smith", "John"}));
 }
 
+// A row the rename would stumble on ends with a column that says why, the same words the window's
+// tool tip uses.
+TEST(NmrCommandLine, PreviewEndsEachConflictingRowWithWhatItWouldMeet)
+{
+    // The action's nine group columns (empty here) come between the new name and the mark.
+    auto line = [](const QString& name, const QString& changeTo, const QString& mark = QString()) {
+        return name + u'\t' + changeTo + QString(9, u'\t') + (mark.isEmpty() ? QString() : u'\t' + mark);
+    };
+    struct Case {
+        const char* label;
+        QString pattern;
+        QString substitution;
+        QStringList lines;
+    };
+    const QString longName = QString(150, QChar(0xFC)); // 300 bytes as UTF-8
+    const Case cases[] = {
+        {"a name on disk, then the same new name again", QStringLiteral("^a[0-9]$"), QStringLiteral("new"),
+         {line("a1.txt", "new.txt", "Exists"), line("a2.txt", "new.txt", "Same new name as a1.txt"),
+          line("s.txt", "")}},
+        {"a separator in the new name", QStringLiteral("^s$"), QStringLiteral("x/y"),
+         {line("a1.txt", ""), line("a2.txt", ""), line("s.txt", "x/y.txt", "Illegal name")}},
+        {"a name longer than the file system takes", QStringLiteral("^s$"), longName,
+         {line("a1.txt", ""), line("a2.txt", ""), line("s.txt", longName + ".txt", "Too long")}},
+    };
+    NmrProcess nmr;
+    TempTree tree;
+    for (const char* name : {"a1.txt", "a2.txt", "s.txt", "new.txt"})
+        tree.AddFile(QString::fromLatin1(name));
+    const QStringList before = tree.Tree();
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.label);
+        const Outcome outcome = nmr.Run({QStringLiteral("--action"), QStringLiteral("Replace using regular expressions"),
+                                         QStringLiteral("--set"), QStringLiteral("RegularExpression_pattern=") + row.pattern,
+                                         QStringLiteral("--set"),
+                                         QStringLiteral("RegularExpression_substitution=") + row.substitution,
+                                         QStringLiteral("--preview"), tree.Path(QStringLiteral("a1.txt")),
+                                         tree.Path(QStringLiteral("a2.txt")), tree.Path(QStringLiteral("s.txt"))});
+        EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
+        EXPECT_EQ(Lines(outcome.out), row.lines);
+    }
+    EXPECT_EQ(tree.Tree(), before);
+}
+
 TEST(NmrCommandLine, DuplicateNamesFollowOnDuplicate)
 {
     struct Case {

@@ -4,7 +4,29 @@
 #include "ui/list/NameBytesDelegate.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QStyle>
+
+namespace {
+
+// One icon per kind of conflict; a note (no kind) keeps the warning sign.
+QStyle::StandardPixmap ConflictIcon(const std::optional<PreviewConflict::Kind>& kind)
+{
+    if (!kind)
+        return QStyle::SP_MessageBoxWarning;
+    switch (*kind) {
+    case PreviewConflict::Kind::SameNewName:
+        return QStyle::SP_MessageBoxInformation;
+    case PreviewConflict::Kind::Exists:
+        return QStyle::SP_MessageBoxWarning;
+    case PreviewConflict::Kind::IllegalName:
+    case PreviewConflict::Kind::TooLong:
+        break;
+    }
+    return QStyle::SP_MessageBoxCritical;
+}
+
+} // namespace
 
 FileListModel::FileListModel(QObject* parent) : QAbstractTableModel(parent)
 {
@@ -38,17 +60,16 @@ void FileListModel::SetRows(std::vector<Row> newRows, const QStringList& titles)
                    rows.begin() + static_cast<std::ptrdiff_t>(oldCount - back));
         endRemoveRows();
     }
-    bool kindChanged = false; // which listed item a kept row stands for
-    for (std::size_t i = 0; i < front; ++i) {
-        kindChanged = kindChanged || rows[i].data != newRows[i].data;
-        rows[i] = std::move(newRows[i]);
-    }
-    for (std::size_t i = 0; i < back; ++i) {
-        Row& kept = rows[front + i];
-        Row& fresh = newRows[newCount - back + i];
-        kindChanged = kindChanged || kept.data != fresh.data;
+    // Which listed item a kept row stands for, or whether it is bold: the names' column changes too.
+    bool namesChanged = false;
+    auto keep = [&namesChanged](Row& kept, Row& fresh) {
+        namesChanged = namesChanged || kept.data != fresh.data || kept.Bold() != fresh.Bold();
         kept = std::move(fresh);
-    }
+    };
+    for (std::size_t i = 0; i < front; ++i)
+        keep(rows[i], newRows[i]);
+    for (std::size_t i = 0; i < back; ++i)
+        keep(rows[front + i], newRows[newCount - back + i]);
     if (newCount - back > front) {
         beginInsertRows({}, static_cast<int>(front), static_cast<int>(newCount - back - 1));
         rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(front),
@@ -57,8 +78,8 @@ void FileListModel::SetRows(std::vector<Row> newRows, const QStringList& titles)
         endInsertRows();
     }
     if (!rows.empty())
-        emit dataChanged(index(0, kindChanged ? 0 : 1), index(rowCount() - 1, columnCount() - 1),
-                         {Qt::DisplayRole, Qt::DecorationRole, Qt::ToolTipRole, Qt::UserRole});
+        emit dataChanged(index(0, namesChanged ? 0 : 1), index(rowCount() - 1, columnCount() - 1),
+                         {Qt::DisplayRole, Qt::DecorationRole, Qt::ToolTipRole, Qt::FontRole, Qt::UserRole});
 }
 
 int FileListModel::rowCount(const QModelIndex& parent) const
@@ -78,6 +99,13 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const
     const Row& row = rows[static_cast<std::size_t>(index.row())];
     if (role == Qt::UserRole)
         return row.data;
+    if (role == Qt::FontRole) {
+        if (!row.Bold())
+            return {};
+        QFont bold; // only the weight is set: the rest comes from the view's font
+        bold.setBold(true);
+        return bold;
+    }
     if (index.column() <= 1) {
         const QString& name = index.column() == 0 ? row.name : row.changeTo;
         const bool notUtf8 = Platform::HasEscapedBytes(name);
@@ -85,7 +113,7 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const
             return name;
         if (index.column() == 1 && !row.conflict.isEmpty()) {
             if (role == Qt::DecorationRole)
-                return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+                return QApplication::style()->standardIcon(ConflictIcon(row.conflictKind));
             if (role == Qt::ToolTipRole)
                 return notUtf8 ? row.conflict + u'\n' + NameBytesDelegate::NotUtf8ToolTip() : row.conflict;
         }

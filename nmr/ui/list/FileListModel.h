@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/PreviewConflicts.h"
+
 #include <QAbstractTableModel>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 // The rows of the file list: "Current name", "Change to" and the detail columns of the last
@@ -18,7 +21,11 @@ public:
         QString changeTo;   // column 1
         QStringList details;
         int data = -1;      // index of a listed item; -1 for the contents of a listed folder
-        QString conflict;   // what the rename would meet; shown as an icon and tool tip on column 1
+        QString conflict;   // what the rename would meet, or a note on the new name: tool tip of column 1
+        // Picks the icon of column 1; a name taken twice sets the whole row in bold. None for a note.
+        std::optional<PreviewConflict::Kind> conflictKind;
+
+        bool Bold() const { return conflictKind == PreviewConflict::Kind::SameNewName; }
     };
 
     explicit FileListModel(QObject* parent = nullptr);

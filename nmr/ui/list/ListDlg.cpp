@@ -190,7 +190,7 @@ void CListDlg::ShowPaths(const QStringList& paths)
     rows.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         const QString name = NameOf(paths.at(i));
-        rows.push_back({name, name, {}, i, {}});
+        rows.push_back({name, name, {}, i, {}, {}});
     }
     ShowClashCount(0);
     model->SetRows(std::move(rows), {});
@@ -212,7 +212,9 @@ void CListDlg::ShowItems(const DescriptorList& list, bool showFiles, bool showFo
     ForEachPreviewRow(list, showFiles, showFolders, [&](const PreviewRow& row) {
         if (++itemRows > MaxRows)
             return true;
-        rows.push_back({row.name, row.changeTo, row.details, row.topIndex, PreviewMark(conflicts, row.item, row.changeTo)});
+        const auto conflict = conflicts.constFind(row.item);
+        rows.push_back({row.name, row.changeTo, row.details, row.topIndex, PreviewMark(conflicts, row.item, row.changeTo),
+                        conflict != conflicts.constEnd() ? std::optional(conflict->kind) : std::nullopt});
         if (!nameToPath.contains(row.name))
             nameToPath.insert(row.name, row.item->fullPath);
         return true;

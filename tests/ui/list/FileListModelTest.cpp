@@ -1,6 +1,12 @@
 #include "ui/list/FileListModel.h"
 
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QImage>
 #include <QSignalSpy>
+#include <QStyle>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,4 +69,48 @@ TEST(FileListModel, AnnouncesOnlyTheRowsThatChanged)
     EXPECT_EQ(model.columnCount(), 3);
     model.Clear();
     EXPECT_EQ(model.rowCount(), 0);
+}
+
+// Each kind of conflict has its own look: a name taken twice is bold across the whole row under
+// the information sign, one on disk has the warning sign, one no file system takes the critical
+// sign; a note that is no conflict keeps the warning sign and the normal weight.
+TEST(FileListModel, EachConflictKindHasItsIconAndOnlyATakenNameIsBold)
+{
+    struct Case {
+        const char* label;
+        std::optional<PreviewConflict::Kind> kind;
+        QStyle::StandardPixmap icon;
+        bool bold;
+    };
+    const Case cases[] = {
+        {"same new name", PreviewConflict::Kind::SameNewName, QStyle::SP_MessageBoxInformation, true},
+        {"exists", PreviewConflict::Kind::Exists, QStyle::SP_MessageBoxWarning, false},
+        {"illegal name", PreviewConflict::Kind::IllegalName, QStyle::SP_MessageBoxCritical, false},
+        {"too long", PreviewConflict::Kind::TooLong, QStyle::SP_MessageBoxCritical, false},
+        {"note", std::nullopt, QStyle::SP_MessageBoxWarning, false},
+    };
+    auto image = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+    const QImage information = image(QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    const QImage warning = image(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    const QImage critical = image(QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical));
+    ASSERT_TRUE(information != warning && warning != critical && critical != information);
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.label);
+        FileListModel model;
+        model.SetRows(Rows({"a", "b"}), {});
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        std::vector<FileListModel::Row> rows = Rows({"a", "b"});
+        rows[1].conflict = QString::fromLatin1(row.label);
+        rows[1].conflictKind = row.kind;
+        model.SetRows(std::move(rows), {});
+        EXPECT_EQ(image(model.index(1, 1).data(Qt::DecorationRole).value<QIcon>()),
+                  image(QApplication::style()->standardIcon(row.icon)));
+        EXPECT_EQ(model.index(1, 1).data(Qt::ToolTipRole).toString(), QString::fromLatin1(row.label));
+        EXPECT_EQ(model.index(1, 0).data(Qt::FontRole).value<QFont>().bold(), row.bold);
+        EXPECT_EQ(model.index(1, 1).data(Qt::FontRole).value<QFont>().bold(), row.bold);
+        EXPECT_FALSE(model.index(0, 0).data(Qt::FontRole).value<QFont>().bold());
+        // A row that turns bold changes the names' column too, or a view would keep the old weight.
+        ASSERT_EQ(changed.size(), 1);
+        EXPECT_EQ(changed[0][0].toModelIndex().column(), row.bold ? 0 : 1);
+    }
 }

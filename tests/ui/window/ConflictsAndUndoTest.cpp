@@ -16,10 +16,15 @@
 #include "ui/window/UndoRunsDlg.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QImage>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStyle>
 #include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -97,6 +102,21 @@ TEST_F(WindowConflicts, MarksAndCountsTheNamesThatWouldClash)
     ASSERT_NE(count, nullptr);
     EXPECT_TRUE(count->isVisible());
     EXPECT_EQ(count->text(), QStringLiteral("3 names would clash"));
+
+    // The kinds look different: a name taken twice sets its whole row in bold, under a sign of its
+    // own; a name on disk keeps the warning sign and the normal weight.
+    const FileListModel* model = window->ListPanel()->Model();
+    auto bold = [&](int row, int column) { return model->index(row, column).data(Qt::FontRole).value<QFont>().bold(); };
+    EXPECT_TRUE(bold(1, 0) && bold(1, 1) && bold(2, 0) && bold(2, 1));
+    EXPECT_FALSE(bold(0, 0) || bold(0, 1));
+    auto image = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+    auto iconOf = [&](int row) { return image(model->index(row, 1).data(Qt::DecorationRole).value<QIcon>()); };
+    QStyle* style = QApplication::style(); // the one the list takes its icons from
+    const QImage information = image(style->standardIcon(QStyle::SP_MessageBoxInformation));
+    const QImage warning = image(style->standardIcon(QStyle::SP_MessageBoxWarning));
+    ASSERT_NE(information, warning);
+    EXPECT_EQ(iconOf(1), information);
+    EXPECT_EQ(iconOf(0), warning);
 
     // A pattern that does not compile says so under the field; nothing is marked.
     Type(PanelEdit(*window, 1000), QStringLiteral("(a"));

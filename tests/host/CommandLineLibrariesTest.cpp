@@ -1,0 +1,104 @@
+// A command-line run of Nmr loads nothing of the window: no Qt Gui or Widgets, no X11, EGL or
+// fontconfig, and not libnmr.so, which holds the window.
+
+#include "support/NmrProcess.h"
+#include "support/TempTree.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <cerrno>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+const char* const WindowLibraries[] = {"libQt6Gui", "libQt6Widgets", "libQt6Svg", "libX11", "libxcb", "libEGL",
+                                       "libGL",     "libfontconfig", "libfreetype", "libnmr.so"};
+
+QStringList WindowLibrariesIn(const QString& text)
+{
+    QStringList found;
+    for (const char* library : WindowLibraries)
+        if (text.contains(QLatin1String(library)))
+            found << QString::fromLatin1(library);
+    return found;
+}
+
+// The mappings of a real `Nmr --action` while it asks on its terminal (a pseudo-terminal here)
+// whether to rename an item: the catalogue, the collection and the pass are all under way.
+TEST(CommandLineLibraries, ARunMapsNoWindowLibraryWhileItAsks)
+{
+    TempTree tree;
+    tree.AddFile(QStringLiteral("a.txt"));
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(grantpt(terminal), 0);
+    ASSERT_EQ(unlockpt(terminal), 0);
+    const QString device = QString::fromLatin1(ptsname(terminal));
+    NmrProcess nmr;
+    QProcess process;
+    process.setProcessEnvironment(nmr.environment);
+    process.setStandardInputFile(device);
+    process.setStandardOutputFile(device);
+    process.setStandardErrorFile(device);
+    process.start(QStringLiteral(NMR_HOST_BINARY),
+                  {QStringLiteral("--action"), QStringLiteral("Add text to beginning"), QStringLiteral("--set"),
+                   QStringLiteral("AddAtBegin_add=x_"), QStringLiteral("--"), tree.Path(QStringLiteral("a.txt"))});
+    ASSERT_TRUE(process.waitForStarted());
+
+    QByteArray said;
+    QElapsedTimer clock;
+    clock.start();
+    fcntl(terminal, F_SETFL, O_NONBLOCK);
+    while (!said.contains("the new name? ") && clock.elapsed() < 30000) {
+        char buffer[512];
+        const ssize_t got = read(terminal, buffer, sizeof buffer);
+        if (got > 0)
+            said.append(buffer, got);
+        else
+            QThread::msleep(5);
+    }
+    ASSERT_TRUE(said.contains("New name: x_a.txt")) << said.toStdString();
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(process.processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QString mapped = QString::fromUtf8(maps.readAll());
+    ASSERT_EQ(write(terminal, "s\n", 2), 2); // skip: nothing renamed
+    EXPECT_TRUE(process.waitForFinished(30000));
+    close(terminal);
+
+    EXPECT_TRUE(mapped.contains(QLatin1String("libQt6Core"))) << mapped.toStdString();
+    EXPECT_EQ(WindowLibrariesIn(mapped), QStringList()) << mapped.toStdString();
+    EXPECT_EQ(tree.Names(), QStringList{QStringLiteral("a.txt")});
+}
+
+// Every library the dynamic loader opens during whole runs, until the exit, named by LD_DEBUG.
+TEST(CommandLineLibraries, NoRunOpensAWindowLibraryFromStartToExit)
+{
+    TempTree tree;
+    tree.AddFile(QStringLiteral("a.txt"));
+    const QString file = tree.Path(QStringLiteral("a.txt"));
+    const QStringList runs[] = {
+        {QStringLiteral("--help")},
+        {QStringLiteral("--version")},
+        {QStringLiteral("--list-actions")},
+        {QStringLiteral("--undo"), QStringLiteral("--list")},
+        {QStringLiteral("--action"), QStringLiteral("Add text to beginning"), QStringLiteral("--set"),
+         QStringLiteral("AddAtBegin_add=x_"), QStringLiteral("--preview"), QStringLiteral("--"), file},
+        {QStringLiteral("--action"), QStringLiteral("Add text to beginning"), QStringLiteral("--set"),
+         QStringLiteral("AddAtBegin_add=x_"), QStringLiteral("--yes"), QStringLiteral("--"), file},
+        {QStringLiteral("--undo")},
+    };
+    NmrProcess nmr;
+    nmr.environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    for (const QStringList& args : runs) {
+        const Outcome outcome = nmr.Run(args);
+        EXPECT_EQ(outcome.status, 0) << args.join(u' ').toStdString() << '\n' << outcome.err.toStdString();
+        EXPECT_TRUE(outcome.err.contains(QLatin1String("libQt6Core"))) << "LD_DEBUG said nothing";
+        EXPECT_EQ(WindowLibrariesIn(outcome.err), QStringList()) << args.join(u' ').toStdString();
+    }
+    EXPECT_EQ(tree.Names(), QStringList{QStringLiteral("a.txt")}); // renamed, then taken back
+}
+
+} // namespace
