@@ -25,9 +25,9 @@ CRenameUsingTagsChildDlg::CRenameUsingTagsChildDlg(QWidget* parent,
                                                    bool tagged)
     : QWidget(parent), catalogue(placeholders ? *placeholders : ImagePattern::Catalogue())
 {
-    setObjectName(QStringLiteral("placeholderList"));
     if (tagged)
         Drawing::Tagged(this, 1097);
+    setObjectName(QStringLiteral("placeholderList"));
     content = new QWidget(this);
     for (int row = 0; row < RowCount; ++row) {
         buttons[row] = new Drawing::CODButton(QStringLiteral("<Tag%1>").arg(row + 1), content);

@@ -115,11 +115,12 @@ TEST_F(FreshPreview, EveryKindOfFieldEndsOnTheLastChange)
          [](CMainDlg& w) {
              TypeQuickly(Field<QLineEdit>(w, AddEditId), QStringLiteral("x_"));
              auto* change = Field<QComboBox>(w, ChangeComboId);
+             EXPECT_EQ(change->currentIndex(), 1); // "File name only"
              change->setFocus();
-             KeyQuickly(change, Qt::Key_Down); // "File name only"
              KeyQuickly(change, Qt::Key_Down); // "File extension only (including separator)"
+             KeyQuickly(change, Qt::Key_Down); // "File extension only (excluding separator)"
          },
-         "ax_.txt"},
+         "a.x_txt"},
         {"check box", "a.txt", "Replace text at beginning",
          [](CMainDlg& w) {
              TypeQuickly(Field<QLineEdit>(w, Find::Find), QStringLiteral("A"));

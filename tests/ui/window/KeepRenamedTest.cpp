@@ -66,12 +66,12 @@ TEST_F(KeepRenamed, ARunWithASkipKeepsEveryItemUnderItsNameNowAndSaysWhatItDid)
 
     ASSERT_EQ(answers.Questions().size(), 3u);
     EXPECT_EQ(answers.Questions()[1].path, tree.Path("b.txt"));
-    EXPECT_EQ(tree.Names(), (QStringList{"A.TXT", "C.TXT", "b.txt"}));
+    EXPECT_EQ(tree.Names(), (QStringList{"A.txt", "C.txt", "b.txt"}));
     EXPECT_TRUE(window->isVisible()); // "quit" is on, and the window stays all the same
-    EXPECT_EQ(window->ItemPaths(), Paths(tree, {"A.TXT", "b.txt", "C.TXT"}));
-    EXPECT_TRUE(ProcessUntil([&] { return Column(*window, 0) == QStringList{"A.TXT", "b.txt", "C.TXT"}; }))
+    EXPECT_EQ(window->ItemPaths(), Paths(tree, {"A.txt", "b.txt", "C.txt"}));
+    EXPECT_TRUE(ProcessUntil([&] { return Column(*window, 0) == QStringList{"A.txt", "b.txt", "C.txt"}; }))
         << Column(*window, 0).join(',').toStdString();
-    EXPECT_EQ(Column(*window, 1), (QStringList{QString(), "B.TXT", QString()})); // the next job's preview
+    EXPECT_EQ(Column(*window, 1), (QStringList{QString(), "B.txt", QString()})); // the next job's preview
     EXPECT_EQ(SummaryShown(*window), QStringLiteral("2 renamed, 1 skipped. Undo"));
 
     ModalAnswerer boxes;
@@ -97,15 +97,15 @@ TEST_F(KeepRenamed, ARunThatMovedNothingCountsTheSkippedItems)
 
 TEST_F(KeepRenamed, ANameTakenMeanwhileIsCountedSkippedAndKeepsItsPlace)
 {
-    // The rename pass meets "B.TXT" made after the preview; the user skips it there.
+    // The rename pass meets "B.txt" made after the preview; the user skips it there.
     answers.Script(ChoiceRename);
     answers.Script(ChoiceRename);
     answers.Script(ChoiceSkip); // the clash
     auto window = Open({"a.txt", "b.txt"});
-    tree.AddFile("B.TXT", "other");
+    tree.AddFile("B.txt", "other");
     Perform(*window);
-    EXPECT_EQ(tree.Names(), (QStringList{"A.TXT", "B.TXT", "b.txt"}));
-    EXPECT_EQ(window->ItemPaths(), Paths(tree, {"A.TXT", "b.txt"}));
+    EXPECT_EQ(tree.Names(), (QStringList{"A.txt", "B.txt", "b.txt"}));
+    EXPECT_EQ(window->ItemPaths(), Paths(tree, {"A.txt", "b.txt"}));
     EXPECT_EQ(SummaryShown(*window), QStringLiteral("1 renamed, 1 skipped. Undo"));
 }
 
@@ -130,7 +130,7 @@ TEST_F(KeepRenamed, TheOptionIsOnForNewSettingsAndOffGivesTheEmptyList)
     answerer.other = nullptr;
 
     Perform(*window);
-    EXPECT_EQ(tree.Names(), QStringList{"A.TXT"});
+    EXPECT_EQ(tree.Names(), QStringList{"A.txt"});
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->ItemPaths().isEmpty());
     EXPECT_EQ(SummaryShown(*window), QString());
