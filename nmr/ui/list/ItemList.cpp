@@ -1,6 +1,10 @@
 #include "ui/list/ItemList.h"
 
 #include "platform/Attributes.h"
+#include "platform/FileNames.h"
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -37,4 +41,12 @@ void ItemList::Rename(const QHash<QString, QString>& newPaths)
     for (QString& path : paths)
         if (const auto found = newPaths.constFind(path); found != newPaths.cend())
             path = *found;
+}
+
+int ItemList::RemoveMissing()
+{
+    return static_cast<int>(paths.removeIf([](const QString& path) {
+        struct stat status;
+        return lstat(Platform::EncodeName(path).constData(), &status) != 0 && errno == ENOENT;
+    }));
 }

@@ -20,6 +20,8 @@ public:
     void Clear() { paths.clear(); }
     // Each path the map holds becomes its new path there (a run renamed the item).
     void Rename(const QHash<QString, QString>& newPaths);
+    // Removes the paths that name nothing any more; how many.
+    int RemoveMissing();
 
     const QStringList& Paths() const { return paths; }
     int Count() const { return static_cast<int>(paths.size()); }

@@ -274,7 +274,8 @@ void CMainDlg::PerformRenames()
     // Droplets keep their way: they rename what was dropped on them and are done.
     if (mode == Mode::Normal && settingsRoot->ReadInt(StringId::KeepRenamed) != 0) {
         items.Rename(outcome.newPaths);
-        summary->Show(outcome.renamed, outcome.skipped);
+        const int unrecorded = items.RemoveMissing(); // renamed without undo: no journal names them
+        summary->Show(outcome.renamed + unrecorded, outcome.skipped);
         RefreshPreview();
         return;
     }
