@@ -8,7 +8,11 @@ source ./scripts/deps.sh
 ensure_dependencies
 
 BUILD=${BUILD_DIR:-build}
-cmake -S . -B "$BUILD" -G Ninja >/dev/null
+# The build's own progress stays on the terminal: a first build runs for several minutes.
+if [ ! -x "$BUILD/Nmr" ]; then
+    echo "Building Nomora in $BUILD: the first build takes several minutes (see README); later ones only rebuild what changed."
+fi
+cmake -S . -B "$BUILD" -G Ninja
 cmake --build "$BUILD" --target Nmr
 
 if [ $# -eq 0 ]; then

@@ -111,8 +111,9 @@ bool LooksLikeShellListFile(const QString& path)
 
 HostCall ParseHostCommandLine(const QStringList& args, const QString& currentDir)
 {
+    // Started from a desktop's launcher or a terminal with nothing: an empty window to add files to.
     if (args.isEmpty())
-        return Usage(QString());
+        return ItemPaths({}, currentDir);
     const QString& first = args.front();
     // "--" ends the options: a glob's file named like "-x.txt" is a path, never an option.
     if (first == QLatin1String("--")) {

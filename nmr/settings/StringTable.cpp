@@ -114,6 +114,7 @@ const QHash<int, QString>& Entries()
         {1020, QStringLiteral("firstTime")},
         {1021, QStringLiteral("IgnoreIncompleteWarning")},
         {1022, QStringLiteral("A Nomora")},
+        {1029, QStringLiteral("keepRenamed")},
         {1030, QStringLiteral("start")},
         {1031, QStringLiteral("step")},
         {1032, QStringLiteral("digits")},

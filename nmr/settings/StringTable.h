@@ -77,6 +77,7 @@ enum : int {
     FirstTime = 1020,
     IgnoreIncompleteWarning = 1021,
     RootName = 1022, // the settings root's key, not a value name
+    KeepRenamed = 1029,
     Start = 1030,
     Step = 1031,
     Digits = 1032,

@@ -607,6 +607,17 @@ TEST(NmrHost, WindowFormOpensOnThePathsGivenOrOnNone)
     Outcome outcome = nmr.RunPrintingCall({QStringLiteral("-window")});
     EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
     EXPECT_EQ(Lines(outcome.out), QStringList{"HandleRename"});
+    // Nothing at all is the same: an empty window ready for files (the usage is --help's).
+    outcome = nmr.RunPrintingCall({});
+    EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
+    EXPECT_EQ(Lines(outcome.out), QStringList{"HandleRename"});
+    EXPECT_TRUE(outcome.err.isEmpty()) << outcome.err.toStdString();
+    // Without a display nothing opens, and Nmr says why.
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        nmr.environment.remove(QString::fromLatin1(name));
+    outcome = nmr.Run({});
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_TRUE(outcome.err.startsWith(QStringLiteral("Nmr: no display to open the rename window on"))) << outcome.err.toStdString();
     outcome = nmr.RunPrintingCall({QStringLiteral("-window"), QStringLiteral("a.txt"), QStringLiteral("-window")}, tree.Root());
     EXPECT_EQ(outcome.status, 2); // a second -window is a path, and there is none of that name
     outcome = nmr.RunPrintingCall({QStringLiteral("-window"), QStringLiteral("a.txt")}, tree.Root());
@@ -775,7 +786,6 @@ TEST(NmrHost, BadFormsExitNonZeroWithAMessage)
         QStringList args;
         QString message;
     } cases[] = {
-        {"nothing given", {}, ""},
         {"unknown option", {"-rename"}, "Nmr: unknown option \"-rename\""},
         {"-droplet without a droplet", {"-droplet"}, "Nmr: -droplet needs a droplet file"},
         {"-droplet with a stray argument", {"-droplet", "x.dpt", "extra"}, "Nmr: expected -droplet DROPLET -file LISTFILE"},

@@ -49,5 +49,7 @@ std::unique_ptr<CExecute> CRenameFromFileSettings::BuildExecute(const ExecuteOpt
             return nullptr;
         }
     }
-    return std::make_unique<CRenameFromFileExecute>(options, nameMap);
+    auto execute = std::make_unique<CRenameFromFileExecute>(options, nameMap);
+    execute->onMatches = showMatches;
+    return execute;
 }

@@ -44,6 +44,9 @@ public:
     // step of a chain names another list than the panel shows; what reading that one finds goes
     // to showRead, which reports it in the window, and the build goes on with what was read.
     std::function<void(const NameList::LoadResult&)> showRead;
+    // Set while a panel shows the action: each algorithm object built tells it, before each
+    // preview and run, how many of the items a pair matches (on the thread that previews).
+    std::function<void(int matched, int total)> showMatches;
 
 protected:
     std::unique_ptr<CExecute> BuildExecute(const ExecuteOptions& options) override;

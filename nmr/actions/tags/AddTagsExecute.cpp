@@ -11,6 +11,12 @@ CAddTagsExecute::CAddTagsExecute(const ExecuteOptions& options, const QString& p
 std::unique_ptr<CFileDescriptor> CAddTagsExecute::Transform(const CFileDescriptor& source)
 {
     auto result = std::make_unique<CFileDescriptor>(source, renameKind);
+    // A misspelt placeholder would end up in the name as it is: the name stays, and the row says
+    // why, without the incomplete warning (which would interrupt every keystroke of the pattern).
+    if (const QString unknown = ImagePattern::UnknownPlaceholder(pattern); !unknown.isEmpty()) {
+        ShowNamedFrom(*result, PlaceholderCatalogue::NotAPlaceholderText(unknown));
+        return result;
+    }
     const ExifToolBridge::Answer answer = TagsOf(source);
     if (!answer.tags) {
         // No metadata at all: nothing to warn about, the row says why.

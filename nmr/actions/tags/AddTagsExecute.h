@@ -3,7 +3,8 @@
 #include "actions/tags/TagsExecute.h"
 
 // Base of the two image tag algorithms: the pattern filled in from each file's tags; a file that
-// lacks a value the pattern needs is marked incomplete and keeps its name.
+// lacks a value the pattern needs is marked incomplete and keeps its name; while the pattern holds
+// a "<...>" that is no placeholder, every file keeps its name and its row says so.
 class CAddTagsExecute : public CTagsExecute {
 public:
     CAddTagsExecute(const ExecuteOptions& options, const QString& pattern);

@@ -241,10 +241,17 @@ const std::vector<Category>& Catalogue()
 
 const Category* FindCategory(const QString& name)
 {
-    for (const Category& category : Catalogue())
-        if (category.name == name)
-            return &category;
-    return nullptr;
+    return PlaceholderCatalogue::Find(Catalogue(), name);
+}
+
+QString UnknownPlaceholder(const QString& pattern)
+{
+    static const std::vector<std::pair<QString, QByteArray>> rows = Rows();
+    return PlaceholderCatalogue::FirstUnknown(pattern, [](const QString& placeholder) {
+        if (placeholder.startsWith(kAnyTagStart))
+            return true;
+        return std::any_of(rows.begin(), rows.end(), [&](const auto& row) { return row.first == placeholder; });
+    });
 }
 
 } // namespace ImagePattern

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "actions/tags/PlaceholderCatalogue.h"
+
 #include <QString>
 #include <vector>
 
@@ -21,18 +23,14 @@ Expansion Expand(const QString& pattern, const TagList& tags);
 // placeholder.
 QString FormatShootingDate(const QString& placeholder, const QString& value);
 
-struct CatalogueItem {
-    QString placeholder;
-    QString description;
-};
-struct Category {
-    QString name;
-    int number;
-    std::vector<CatalogueItem> items;
-};
+using CatalogueItem = PlaceholderCatalogue::Item;
+using Category = PlaceholderCatalogue::Category;
 // "Image", "Camera" and "Shooting Date" with their placeholders, in the order the panel shows them.
 const std::vector<Category>& Catalogue();
 // Null for an unknown name.
 const Category* FindCategory(const QString& name);
+
+// The first "<...>" of the pattern that is no placeholder of these actions; empty when none.
+QString UnknownPlaceholder(const QString& pattern);
 
 } // namespace ImagePattern

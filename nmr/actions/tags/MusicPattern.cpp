@@ -166,6 +166,44 @@ std::optional<QString> Expand(const QString& pattern, const TagList& tags)
     return result;
 }
 
+const std::vector<PlaceholderCatalogue::Category>& Catalogue()
+{
+    static const std::vector<PlaceholderCatalogue::Category> categories = [] {
+        auto item = [](const char* description, const char16_t* placeholder) {
+            return PlaceholderCatalogue::Item{QString::fromUtf16(placeholder), QString::fromLatin1(description)};
+        };
+        std::vector<PlaceholderCatalogue::Category> list;
+        list.push_back({QStringLiteral("Artist & Song"), 1,
+                        {item("artist", u"<Artist>"), item("artist in upper case", u"<ARTIST>"),
+                         item("artist in lower case", u"<artist>"), item("artist, Each Word Capitalized", u"<Artist_Capitalized>"),
+                         item("artist, sentence case", u"<Artist_sentence_case>"), item("album artist", u"<AlbumArtist>"),
+                         item("composer", u"<Composer>"), item("song title", u"<Song>"),
+                         item("song title in upper case", u"<SONG>"), item("song title in lower case", u"<song>"),
+                         item("song title, Each Word Capitalized", u"<Song_Capitalized>"),
+                         item("song title, sentence case", u"<Song_sentence_case>"), item("genre", u"<Genre>"),
+                         item("year", u"<Year>")}});
+        list.push_back({QStringLiteral("Album & Track"), 2,
+                        {item("album", u"<Album>"), item("album in upper case", u"<ALBUM>"),
+                         item("album in lower case", u"<album>"), item("album, Each Word Capitalized", u"<Album_Capitalized>"),
+                         item("album, sentence case", u"<Album_sentence_case>"), item("track number", u"<TrackNum>"),
+                         item("track number, two digits", u"<0TrackNum>"), item("tracks on the album", u"<NumTracks>"),
+                         item("tracks on the album, two digits", u"<0NumTracks>"), item("disc number", u"<CDNum>"),
+                         item("disc number, two digits", u"<0CDNum>"), item("disc number (the same)", u"<DiscNum>"),
+                         item("discs of the album", u"<NumCDs>"), item("discs of the album, two digits", u"<0NumCDs>")}});
+        return list;
+    }();
+    return categories;
+}
+
+QString UnknownPlaceholder(const QString& pattern)
+{
+    return PlaceholderCatalogue::FirstUnknown(pattern, [](const QString& candidate) {
+        return std::any_of(kPlaceholders.begin(), kPlaceholders.end(), [&](const Placeholder& placeholder) {
+            return candidate == QStringView(placeholder.text);
+        });
+    });
+}
+
 bool HasMusicTags(const TagList& tags)
 {
     for (const char* name : kGroupNames)

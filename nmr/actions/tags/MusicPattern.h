@@ -1,8 +1,11 @@
 #pragma once
 
+#include "actions/tags/PlaceholderCatalogue.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 class TagList;
 
@@ -20,6 +23,11 @@ std::optional<QString> ExpandFirst(const QStringList& patterns, const TagList& t
 
 // Whether the file has any of the groups the placeholders read.
 bool HasMusicTags(const TagList& tags);
+
+// Every placeholder by category ("Artist & Song", "Album & Track"), as the panel offers them.
+const std::vector<PlaceholderCatalogue::Category>& Catalogue();
+// The first "<...>" of the pattern that is no placeholder of these actions; empty when none.
+QString UnknownPlaceholder(const QString& pattern);
 
 // The total of "3/12" (ID3) or "3 of 12" (QuickTime): "12"; empty when there is none.
 QString ReduceToTotal(const QString& value, bool id3);

@@ -11,6 +11,13 @@ CMusicTagsExecute::CMusicTagsExecute(const ExecuteOptions& options, const QStrin
 std::unique_ptr<CFileDescriptor> CMusicTagsExecute::Transform(const CFileDescriptor& source)
 {
     auto result = std::make_unique<CFileDescriptor>(source, renameKind);
+    // A misspelt placeholder in any pattern: no file is named by half a pattern; the row says why.
+    for (const QString& pattern : std::as_const(patterns)) {
+        if (const QString unknown = MusicPattern::UnknownPlaceholder(pattern); !unknown.isEmpty()) {
+            ShowNamedFrom(*result, PlaceholderCatalogue::NotAPlaceholderText(unknown));
+            return result;
+        }
+    }
     const ExifToolBridge::Answer answer = TagsOf(source);
     if (!answer.tags) {
         ShowNamedFrom(*result, ExifToolBridge::GapText(answer.gap));

@@ -300,8 +300,11 @@ void CRenameDlg::NotifyParametersChanged()
 {
     Suppression& s = SharedSuppression();
     const quint64 now = Now();
-    if (s.lastPanel == this && now - s.lastTick < SuppressionMs)
+    if (s.lastPanel == this && now - s.lastTick < SuppressionMs) {
+        if (owner)
+            owner->OnPanelChangeHeldBack(this);
         return;
+    }
     s.lastPanel = this;
     s.lastTick = now;
     ControlsToMembers();

@@ -88,7 +88,8 @@ public:
     void ControlsToMembers();
 
     // Called on every parameter change in the controls: unless this panel notified less than
-    // 50 ms ago (and no other panel since), reads the controls and queues OnPanelChanged to owner.
+    // 50 ms ago (and no other panel since), reads the controls and queues OnPanelChanged to owner;
+    // else tells owner OnPanelChangeHeldBack.
     void NotifyParametersChanged();
 
     // Milliseconds of a steady clock; tests put their own in, nullptr restores the real one.

@@ -2,15 +2,16 @@
 
 #include "actions/sequence/ListFileManual.h"
 #include "drawing/Look.h"
+#include "panels/framework/HelpBrowser.h"
 #include "platform/ErrorText.h"
 
-#include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QUrl>
 
 using C = CRenameFromFileSettings;
@@ -34,7 +35,7 @@ CRenameFromFileDlg::CRenameFromFileDlg(std::unique_ptr<CActionSettings> values) 
                                             QStringLiteral("All supported files (*.txt *.csv);;Text Files (*.txt);;"
                                                            "Csv Files (*.csv)"));
     };
-    openManual = [](const QUrl& address) { QDesktopServices::openUrl(address); };
+    openManual = [this](const QUrl& address) { HelpBrowser::Show(Widget(), address.toLocalFile()); };
 }
 
 QUrl CRenameFromFileDlg::ManualAddress()
@@ -71,6 +72,7 @@ void CRenameFromFileDlg::CreateControls()
     AddRow({Label(C::PathLabel, QStringLiteral("From File:")), pathRow});
 
     QLabel* status = Label(C::Status, S().statusText);
+    status->setWordWrap(true); // the count of matches makes it long
     QPushButton* clear = Button(C::Clear, QStringLiteral("Clear"));
     connect(clear, &QPushButton::clicked, this, [this] {
         S().ClearNameList();
@@ -93,7 +95,25 @@ void CRenameFromFileDlg::CreateControls()
     // While the box is there, builds keep the list it read and its messages tell of new reads.
     CRenameFromFileSettings& settings = S();
     settings.showRead = [this](const NameList::LoadResult& result) { ShowRead(result, Trigger::Shown); };
-    connect(Widget(), &QObject::destroyed, this, [&settings] { settings.showRead = nullptr; });
+    // A long list is previewed on a worker thread: the count reaches the label through its own.
+    QPointer<QLabel> shown(status);
+    settings.showMatches = [this, shown](int matched, int total) {
+        QMetaObject::invokeMethod(this, [this, shown, matched, total] {
+            if (!shown)
+                return;
+            matchText = MatchText(matched, total);
+            ShowStatus();
+        }, Qt::QueuedConnection);
+    };
+    connect(Widget(), &QObject::destroyed, this, [&settings] {
+        settings.showRead = nullptr;
+        settings.showMatches = nullptr;
+    });
+}
+
+QString CRenameFromFileDlg::MatchText(int matched, int total)
+{
+    return QStringLiteral("%1 of %2 items match the list").arg(matched).arg(total);
 }
 
 void CRenameFromFileDlg::SetInitialFocus()
@@ -142,8 +162,10 @@ void CRenameFromFileDlg::ShowRead(const NameList::LoadResult& result, Trigger tr
 
 void CRenameFromFileDlg::ShowStatus()
 {
+    // The pairs read, and how many of the listed items they match once a preview has counted.
     if (auto* status = qobject_cast<QLabel*>(Control(C::Status)))
-        status->setText(S().statusText);
+        status->setText(matchText.isEmpty() || S().nameMap->empty() ? S().statusText
+                                                                    : S().statusText + u' ' + matchText);
 }
 
 bool CRenameFromFileDlg::eventFilter(QObject* watched, QEvent* event)

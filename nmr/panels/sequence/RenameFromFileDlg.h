@@ -30,6 +30,8 @@ public:
     // Opens the manual page of the action; tests look at the address instead.
     std::function<void(const QUrl& address)> openManual;
     static QUrl ManualAddress();
+    // "3 of 200 items match the list": the status line's second half after a preview.
+    static QString MatchText(int matched, int total);
 
 protected:
     void CreateControls() override;
@@ -42,4 +44,6 @@ private:
     void ShowRead(const NameList::LoadResult& result, Trigger trigger);
     void ShowStatus();
     void TakePathFromCommand(const QString& path);
+
+    QString matchText;
 };

@@ -3,9 +3,8 @@
 #include "actions/tags/AddTagsSettings.h"
 #include "panels/framework/RenameDlg.h"
 
-class CRenameUsingTagsChildDlg;
 class PatternEdit;
-class QScrollBar;
+class PlaceholderPicker;
 
 // The panel of the two image tag actions: the pattern, the three placeholder categories, and the
 // placeholder list whose buttons insert their placeholder at the caret.
@@ -25,9 +24,6 @@ protected:
     void CreateControls() override;
 
 private:
-    void UpdateScrollBar();
-
     PatternEdit* patternEdit = nullptr;
-    CRenameUsingTagsChildDlg* list = nullptr;
-    QScrollBar* scrollBar = nullptr;
+    PlaceholderPicker* picker = nullptr;
 };

@@ -2,7 +2,9 @@
 
 #include "engine/Execute.h"
 #include "panels/framework/WholeTextFocus.h"
+#include "panels/tags/PlaceholderPicker.h"
 #include "panels/tags/TagsManual.h"
+#include "actions/tags/MusicPattern.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -39,7 +41,7 @@ void CMusicTagsDlg::CreateControls()
     auto* help = Button(C::Help, QStringLiteral("?"));
     help->setFixedWidth(help->sizeHint().height());
     help->setToolTip(QStringLiteral("Placeholders and patterns"));
-    QObject::connect(help, &QPushButton::clicked, this, [] { TagsManual::Open(); });
+    QObject::connect(help, &QPushButton::clicked, this, [this] { TagsManual::Open(Widget()); });
     auto* top = new QWidget(Widget());
     auto* topLayout = new QHBoxLayout(top);
     topLayout->setContentsMargins(0, 0, 0, 0);
@@ -65,6 +67,28 @@ void CMusicTagsDlg::CreateControls()
                                QStringLiteral("Fallback Patt.4:")};
     for (int i = 0; i < C::PatternCount; ++i)
         AddRow({Label(C::PreferredLabel + i, captions[i]), Edit(C::Preferred + i)});
+
+    // Every placeholder as a button, as the image tag panels have them; the rows carry no template
+    // numbers, which this panel's controls use.
+    auto* picker = new PlaceholderPicker(MusicPattern::Catalogue(), {}, Widget());
+    picker->onPlaceholder = [this](const QString& placeholder) { InsertPlaceholder(placeholder); };
+    AddRow({picker});
+}
+
+void CMusicTagsDlg::InsertPlaceholder(const QString& placeholder)
+{
+    // The buttons take no focus: the pattern the user was in keeps it, else the preferred one.
+    QLineEdit* target = nullptr;
+    for (int i = 0; i < C::PatternCount && !target; ++i)
+        if (auto* edit = qobject_cast<QLineEdit*>(Control(C::Preferred + i)); edit && edit->hasFocus())
+            target = edit;
+    if (!target)
+        target = qobject_cast<QLineEdit*>(Control(C::Preferred));
+    if (!target)
+        return;
+    target->insert(placeholder); // replaces the selection
+    target->setFocus();
+    OnBoundControlChanged();
 }
 
 void CMusicTagsDlg::ApplyPreset(int index)

@@ -20,27 +20,35 @@ int LabelId(int row)
 
 } // namespace
 
-CRenameUsingTagsChildDlg::CRenameUsingTagsChildDlg(QWidget* parent) : QWidget(parent)
+CRenameUsingTagsChildDlg::CRenameUsingTagsChildDlg(QWidget* parent,
+                                                   const std::vector<PlaceholderCatalogue::Category>* placeholders,
+                                                   bool tagged)
+    : QWidget(parent), catalogue(placeholders ? *placeholders : ImagePattern::Catalogue())
 {
-    Drawing::Tagged(this, 1097);
+    if (tagged)
+        Drawing::Tagged(this, 1097);
+    setObjectName(QStringLiteral("placeholderList"));
     content = new QWidget(this);
     for (int row = 0; row < RowCount; ++row) {
-        buttons[row] = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("<Tag%1>").arg(row + 1), content),
-                                       FirstButtonId + row);
+        buttons[row] = new Drawing::CODButton(QStringLiteral("<Tag%1>").arg(row + 1), content);
         buttons[row]->setFocusPolicy(Qt::NoFocus); // the caret stays in the pattern
-        labels[row] = Drawing::Tagged(new Drawing::CODLabel(QStringLiteral("Tag%1 Info").arg(row + 1), content), LabelId(row));
+        labels[row] = new Drawing::CODLabel(QStringLiteral("Tag%1 Info").arg(row + 1), content);
+        if (tagged) {
+            Drawing::Tagged(buttons[row], FirstButtonId + row);
+            Drawing::Tagged(labels[row], LabelId(row));
+        }
         QPushButton* button = buttons[row];
         connect(button, &QPushButton::clicked, this, [this, button] {
             if (onPlaceholder)
                 onPlaceholder(button->text());
         });
     }
-    ShowCategory(QStringLiteral("Image"));
+    ShowCategory(catalogue.front().name);
 }
 
 void CRenameUsingTagsChildDlg::ShowCategory(const QString& name)
 {
-    const ImagePattern::Category* category = ImagePattern::FindCategory(name);
+    const PlaceholderCatalogue::Category* category = PlaceholderCatalogue::Find(catalogue, name);
     if (!category)
         return;
     for (int row = 0; row < RowCount; ++row) {

@@ -1,21 +1,29 @@
 #pragma once
 
+#include "actions/tags/PlaceholderCatalogue.h"
+
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QPushButton;
 
-// The placeholder list of the image tag panels: 18 rows of a button showing a placeholder and a
-// label describing it, of which one category's rows are shown. The list is taller than its
-// window where a category has many rows; the panel's scroll bar moves it (ScrollTo).
+// The placeholder list of the tag panels: 18 rows of a button showing a placeholder and a label
+// describing it, of which one category's rows are shown. The list is taller than its window where
+// a category has many rows; the panel's scroll bar moves it (ScrollTo). Its object name is
+// "placeholderList".
 class CRenameUsingTagsChildDlg : public QWidget {
 public:
     static constexpr int RowCount = 18;
     static constexpr int FirstButtonId = 1168;
 
-    explicit CRenameUsingTagsChildDlg(QWidget* parent = nullptr);
+    // The image tag placeholders, rows carrying their template numbers; a panel whose own
+    // controls use those numbers passes tagged false.
+    explicit CRenameUsingTagsChildDlg(QWidget* parent = nullptr,
+                                      const std::vector<PlaceholderCatalogue::Category>* catalogue = nullptr,
+                                      bool tagged = true);
 
     // Shows the category's placeholders in the first rows and hides the others; an unknown name
     // changes nothing.
@@ -40,6 +48,7 @@ protected:
 private:
     void LayOutRows();
 
+    const std::vector<PlaceholderCatalogue::Category>& catalogue;
     QWidget* content;
     QPushButton* buttons[RowCount];
     QLabel* labels[RowCount];

@@ -1,9 +1,11 @@
 #include "panels/tags/TagsManual.h"
 
 #include "actions/framework/HelpPage.h"
+#include "drawing/Look.h"
+#include "panels/framework/HelpBrowser.h"
+#include "platform/ErrorText.h"
 
-#include <QDesktopServices>
-#include <QUrl>
+#include <QMessageBox>
 
 namespace TagsManual {
 
@@ -103,11 +105,13 @@ same).</p>
 
 } // namespace
 
-bool Open()
+void Open(QWidget* parent)
 {
-    if (HelpPage::Write(QString::fromLatin1(fileName), QByteArray(page)) != 0)
-        return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(HelpPage::Path(QString::fromLatin1(fileName))));
+    if (const int code = HelpPage::Write(QString::fromLatin1(fileName), QByteArray(page))) {
+        Drawing::ShowMessage(QMessageBox::Critical, parent, QStringLiteral("Error"), Platform::ErrorText(code));
+        return;
+    }
+    HelpBrowser::Show(parent, HelpPage::Path(QString::fromLatin1(fileName)));
 }
 
 } // namespace TagsManual

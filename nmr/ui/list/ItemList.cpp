@@ -1,6 +1,10 @@
 #include "ui/list/ItemList.h"
 
 #include "platform/Attributes.h"
+#include "platform/FileNames.h"
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -28,4 +32,21 @@ void ItemList::Remove(const QString& path)
     const qsizetype index = paths.indexOf(path);
     if (index >= 0)
         paths.removeAt(index);
+}
+
+void ItemList::Rename(const QHash<QString, QString>& newPaths)
+{
+    if (newPaths.isEmpty())
+        return;
+    for (QString& path : paths)
+        if (const auto found = newPaths.constFind(path); found != newPaths.cend())
+            path = *found;
+}
+
+int ItemList::RemoveMissing()
+{
+    return static_cast<int>(paths.removeIf([](const QString& path) {
+        struct stat status;
+        return lstat(Platform::EncodeName(path).constData(), &status) != 0 && errno == ENOENT;
+    }));
 }

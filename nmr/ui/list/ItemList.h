@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,10 @@ public:
     // Removes the first entry equal to path.
     void Remove(const QString& path);
     void Clear() { paths.clear(); }
+    // Each path the map holds becomes its new path there (a run renamed the item).
+    void Rename(const QHash<QString, QString>& newPaths);
+    // Removes the paths that name nothing any more; how many.
+    int RemoveMissing();
 
     const QStringList& Paths() const { return paths; }
     int Count() const { return static_cast<int>(paths.size()); }

@@ -18,14 +18,19 @@ CInteractionDlg::CInteractionDlg(Registry& settingsRoot, QWidget* parent) : QWid
     confirm = new Drawing::CCheckButton(QStringLiteral("Show confirmation dialog before renaming"), this);
     confirm->setProperty("controlId", static_cast<int>(ConfirmId));
     confirm->setObjectName(QStringLiteral("c1006"));
+    keep = new Drawing::CCheckButton(QStringLiteral("Keep the renamed items in the list"), this);
+    keep->setProperty("controlId", static_cast<int>(KeepId));
+    keep->setObjectName(QStringLiteral("c1010"));
     layout->addWidget(quit);
+    layout->addWidget(keep);
     layout->addWidget(confirm);
     layout->addStretch(1);
 
     // Any value but 0 is on, a missing one included.
     quit->setChecked(root.ReadInt(StringTable::Text(StringId::Quit)) != 0);
     confirm->setChecked(root.ReadInt(StringTable::Text(StringId::Confirm)) != 0);
-    for (QCheckBox* box : {quit, confirm})
+    keep->setChecked(root.ReadInt(StringTable::Text(StringId::KeepRenamed)) != 0);
+    for (QCheckBox* box : {quit, keep, confirm})
         connect(box, &QCheckBox::clicked, this, [this] {
             changed = true;
             emit Changed();
@@ -36,6 +41,7 @@ void CInteractionDlg::Apply()
 {
     root.WriteInt(StringTable::Text(StringId::Confirm), confirm->isChecked() ? 1 : 0);
     root.WriteInt(StringTable::Text(StringId::Quit), quit->isChecked() ? 1 : 0);
+    root.WriteInt(StringTable::Text(StringId::KeepRenamed), keep->isChecked() ? 1 : 0);
     root.Flush();
     changed = false;
 }

@@ -204,12 +204,6 @@ void ActionPicker::Show(CRenameDlg* panel)
             // Its access keys are the letters the rest of the window leaves free.
             QSet<QChar> taken = Drawing::TakenMnemonics(*window(), panelArea);
             Drawing::AssignMnemonics(Drawing::MnemonicControls(*widget), taken);
-            for (auto* edit : widget->findChildren<QLineEdit*>())
-                connect(edit, &QLineEdit::textEdited, this, &ActionPicker::PanelEdited);
-            for (auto* combo : widget->findChildren<QComboBox*>())
-                connect(combo, &QComboBox::activated, this, &ActionPicker::PanelEdited);
-            for (auto* button : widget->findChildren<QAbstractButton*>())
-                connect(button, &QAbstractButton::clicked, this, &ActionPicker::PanelEdited);
         }
         widget->show();
     }

@@ -41,8 +41,6 @@ protected:
 signals:
     // A panel became current (its widget exists and shows), or none did (panel null).
     void ActionChosen(CRenameDlg* panel);
-    // The user typed, chose or clicked something in a panel.
-    void PanelEdited();
     // Return in a closed list: the user is done choosing and goes on to the panel.
     void ChoiceConfirmed();
 

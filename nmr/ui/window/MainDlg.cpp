@@ -7,14 +7,12 @@
 #include "engine/Execute.h"
 #include "settings/Registry.h"
 #include "settings/StringTable.h"
-#include "ui/window/CurrentAction.h"
-#include "ui/window/MetadataNotices.h"
 #include "ui/questions/DialogInteraction.h"
-#include "ui/droplet/DropletSession.h"
 #include "ui/list/ListDlg.h"
+#include "ui/list/RunSummaryLine.h"
+#include "ui/window/RunRecord.h"
 #include "ui/questions/MessageBoxErrorReporter.h"
 #include "ui/window/MultiStepDlg.h"
-#include "ui/window/SaveCommands.h"
 #include "ui/window/SaveDialogs.h"
 #include "ui/window/UndoCommand.h"
 #include "ui/window/WindowGeometry.h"
@@ -32,14 +30,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-namespace {
-
-// A parameter change that the panels' 50 ms suppression swallowed is previewed this long after
-// the last change, so the list never shows the result of an older value.
-constexpr int TrailingRefreshMs = 80;
-
-} // namespace
 
 // ---- construction ----
 
@@ -175,6 +165,8 @@ void CMainDlg::BuildControls()
     outer->addWidget(leftColumn);
     listPanel = new CListDlg(*this, this);
     outer->addWidget(listPanel, 1);
+    summary = new RunSummaryLine(*listPanel, *listPanel->Button(CListDlg::PerformRenamesId)->parentWidget());
+    summary->onUndo = [this] { UndoLastRenames(); };
     action = std::make_unique<CurrentAction>(*settingsRoot, *catalogue, *picker, *multiStepPanel, state, interaction);
     placement = std::make_unique<WindowGeometry>(*this, *outer, *leftColumn, *listPanel, *multiStepPanel, state,
                                                 *settingsRoot);
@@ -200,8 +192,6 @@ void CMainDlg::BuildControls()
             panel->SetInitialFocus();
     });
     WindowKeys::SetTabOrder(*multiStepPanel, *bars, *picker, *listPanel);
-    // Changes the 50 ms suppression swallowed still reach the preview, a little later.
-    connect(picker, &ActionPicker::PanelEdited, &trailingRefresh, qOverload<>(&QTimer::start));
     saving = std::make_unique<SaveCommands>(*this, *settingsRoot, items, mode == Mode::Normal ? QString() : dropletPath,
                                             chooseSavePath, [this](bool saveState) { return PrepareCommand(saveState); });
 }
@@ -274,13 +264,25 @@ void CMainDlg::PerformRenames()
 {
     // A preview still collecting on the worker would read the folders this run renames.
     preview->Cancel();
-    std::unique_ptr<CExecute> single = PrepareCommand(true);
-    if (MultiStepShown())
-        action->RunChain(items.Paths());
-    else if (single)
-        single->Execute(items.Paths());
-    else
+    bool ran = true;
+    const RunOutcome outcome = RunRecord::Outcome(interaction, [this, &ran] {
+        std::unique_ptr<CExecute> single = PrepareCommand(true);
+        if (MultiStepShown())
+            action->RunChain(items.Paths());
+        else if (single)
+            single->Execute(items.Paths());
+        ran = MultiStepShown() || single;
+    });
+    if (!ran)
         return;
+    // Droplets keep their way: they rename what was dropped on them and are done.
+    if (mode == Mode::Normal && settingsRoot->ReadInt(StringId::KeepRenamed) != 0) {
+        items.Rename(outcome.newPaths);
+        const int unrecorded = items.RemoveMissing(); // renamed without undo: no journal names them
+        summary->Show(outcome.renamed + unrecorded, outcome.skipped);
+        RefreshPreview();
+        return;
+    }
     if (settingsRoot->ReadInt(StringId::Quit) != 0) {
         closing = true;
         settingsRoot->Flush();
@@ -323,7 +325,8 @@ void CMainDlg::SelectFont()
 void CMainDlg::UndoLastRenames()
 {
     preview->Cancel();
-    ::UndoLastRenames(this);
+    items.Rename(RunRecord::Outcome(interaction, [this] { ::UndoLastRenames(this); }).newPaths); // the list follows
+    summary->hide();
     RefreshPreview();
 }
 

@@ -37,6 +37,7 @@ class QComboBox;
 class QMenu;
 class Registry;
 class RenameInteraction;
+class RunSummaryLine;
 
 // The rename window. Every entry point opens one modally: on a list of items, on a droplet to
 // edit, or on a droplet to run over items. It lays out and wires the parts that do the work: the
@@ -95,6 +96,7 @@ public:
     void SetSaveListEnabled(bool enabled) override { bars->saveList->setEnabled(enabled); }
     int CurrentCategory() const override { return CurrentPanel() ? CurrentPanel()->GetCategory() : 0; }
     void OnPanelChanged(CRenameDlg*) override { PostPanelChanged(); }
+    void OnPanelChangeHeldBack(CRenameDlg*) override { trailingRefresh.start(); }
 
     const QStringList& ItemPaths() const { return items.Paths(); }
     bool MultiStepShown() const { return action && action->StepsShown(); }
@@ -115,6 +117,8 @@ public:
     Mode GetMode() const { return mode; }
     CRenameDlg* CurrentPanel() const { return picker->CurrentPanel(); }
     CListDlg* ListPanel() const { return listPanel; }
+    // "200 renamed, 3 skipped. Undo" after a run that kept its items.
+    RunSummaryLine* SummaryLine() const { return summary; }
     CMultiStepDlg* MultiStepPanel() const { return multiStepPanel; }
     Catalogue& Panels() { return *catalogue; }
     QMenu* WindowMenu() const { return bars->menu; }
@@ -168,7 +172,9 @@ private:
     bool refreshQueued = false;
     bool closing = false;
     MetadataNotices metadata{this};
-    // Previews a change that the panels' 50 ms suppression swallowed.
+    // Previews a change that the panels' 50 ms suppression held back, this long after the last
+    // change, so the list never ends on the result of an older value.
+    static constexpr int TrailingRefreshMs = 80;
     QTimer trailingRefresh;
 
     QWidget* leftColumn = nullptr;
@@ -178,5 +184,6 @@ private:
     std::unique_ptr<SaveCommands> saving;
     ActionPicker* picker = nullptr;
     CListDlg* listPanel = nullptr;
+    RunSummaryLine* summary = nullptr;
     CMultiStepDlg* multiStepPanel = nullptr;
 };

@@ -60,8 +60,16 @@ TEST_F(RenameFromFile, ListsThatLoad)
     } const rows[] = {
         {"comma, entire name", "a.jpg,b.jpg\nc.jpg,d.jpg\n", 0, {"a.jpg", "c.jpg", "e.jpg"},
          {"b.jpg", "d.jpg", "e.jpg"}, "2 entries loaded."},
-        {"name only: the parts are a and c", "a.jpg,b.jpg\nc.jpg,d.jpg\n", 1, {"a.jpg", "c.jpg"},
-         {"a.jpg", "c.jpg"}, "2 entries loaded."},
+        // A list written with extensions matches "File name only" by the whole name; the new
+        // name's extension, the item's own, is kept once.
+        {"name only, a list with extensions", "a.jpg,b.jpg\nc.jpg,d.jpg\n", 1, {"a.jpg", "c.jpg"},
+         {"b.jpg", "d.jpg"}, "2 entries loaded."},
+        {"name only, a list with extensions and new names without", "a.jpg,b\n", 1, {"a.jpg"}, {"b.jpg"},
+         "1 entries loaded."},
+        {"name only, another extension in the list matches nothing", "a.png,b.png\n", 1, {"a.jpg"}, {"a.jpg"},
+         "1 entries loaded."},
+        {"name only, the part's own pair first", "a.jpg,y.jpg\na,x\n", 1, {"a.jpg"}, {"x.jpg"}, "2 entries loaded."},
+        {"name only, the item's extension stays", "a.jpg,b.png\n", 1, {"a.jpg"}, {"b.png.jpg"}, "1 entries loaded."},
         {"name only with plain names", "a,b", 1, {"a.jpg"}, {"b.jpg"}, "1 entries loaded."},
         {"tab, names with commas", "x, y.jpg\tz,w.jpg\r\n", 0, {"x, y.jpg"}, {"z,w.jpg"}, "1 entries loaded."},
         // One comma a line passed the comma reading: x was to become " y.jpg<TAB>z.jpg".

@@ -94,3 +94,24 @@ TEST(ImagePatternTest, TheCatalogueOffersThreeCategories)
     EXPECT_EQ(categories[2].items[16].description, QStringLiteral("am/pm/noon/midnight"));
     EXPECT_EQ(ImagePattern::FindCategory(QStringLiteral("image")), nullptr);
 }
+
+TEST(ImagePatternTest, APatternsFirstUnknownPlaceholderIsFound)
+{
+    const struct {
+        const char* pattern;
+        const char* unknown;
+    } cases[] = {
+        {"<ShootingDate4DigitYear>-<Year>", "<Year>"},
+        {"<CameraModel> <Tag:Serial Number> <ISO>", ""},
+        {"a < b and c > d <Model>", "< b and c >"},
+        {"<<ISO> <", ""},
+        {"<>", ""},
+        {"<imagewidth>", "<imagewidth>"}, // placeholders are case-sensitive
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ImagePattern::UnknownPlaceholder(QString::fromUtf8(c.pattern)), QString::fromUtf8(c.unknown)) << c.pattern;
+    // Every placeholder the panel offers is one.
+    for (const auto& category : ImagePattern::Catalogue())
+        for (const auto& item : category.items)
+            EXPECT_EQ(ImagePattern::UnknownPlaceholder(item.placeholder), QString()) << item.placeholder.toStdString();
+}

@@ -126,3 +126,24 @@ TEST(MusicPatternTest, TotalsAndNumbersReadAsTheRulesSay)
     EXPECT_EQ(MusicPattern::FormatNumber(QStringLiteral("A side"), false), QStringLiteral("0"));
     EXPECT_EQ(MusicPattern::FormatNumber(QStringLiteral(" -4"), true), QStringLiteral("-4"));
 }
+
+TEST(MusicPatternTest, TheCatalogueOffersEveryPlaceholderOnceAndNothingElseIsOne)
+{
+    QStringList offered;
+    for (const auto& category : MusicPattern::Catalogue()) {
+        EXPECT_LE(category.items.size(), 18u) << category.name.toStdString(); // the rows of the list
+        for (const auto& item : category.items) {
+            offered << item.placeholder;
+            EXPECT_EQ(MusicPattern::UnknownPlaceholder(item.placeholder), QString()) << item.placeholder.toStdString();
+            // Each fills in from a tag: a file holding them all names every one.
+            EXPECT_TRUE(MusicPattern::Expand(item.placeholder, *Tags(kQueen)).has_value() ||
+                        item.placeholder.contains(QStringLiteral("Year")) || item.placeholder.contains(QStringLiteral("Genre")) ||
+                        item.placeholder.contains(QStringLiteral("Composer")) || item.placeholder.contains(QStringLiteral("AlbumArtist")))
+                << item.placeholder.toStdString();
+        }
+    }
+    EXPECT_EQ(offered.size(), 28);
+    EXPECT_EQ(offered.removeDuplicates(), 0);
+    EXPECT_EQ(MusicPattern::UnknownPlaceholder(QStringLiteral("<Artist> - <Yr> <Song>")), QStringLiteral("<Yr>"));
+    EXPECT_EQ(MusicPattern::UnknownPlaceholder(QStringLiteral("<Artist> - <Year>")), QString());
+}

@@ -169,3 +169,38 @@ TEST_F(TagActionsTest, AChildKilledDuringAQueryLeavesNamesUnchanged)
     EXPECT_EQ(runner.Run(QStringLiteral("Add Tags to beginning"), *node, tree.Path("run")), (QStringList{"IMG_0001.jpg"}));
     EXPECT_TRUE(runner.interaction.Questions().empty());
 }
+
+// A misspelt placeholder is marked in the preview's row and renames nothing.
+TEST_F(TagActionsTest, AnUnknownPlaceholderIsMarkedInThePreviewAndNamesStay)
+{
+    tree.AddFile("IMG_0001.jpg", SmallJpeg());
+    tree.AddFile("track01.mp3", Mp3(QStringLiteral("Queen"), QStringLiteral("Bicycle"), QStringLiteral("3/12")));
+    const struct {
+        const char* action;
+        std::vector<Stored> values;
+        const char* file;
+        const char* mark;
+    } cases[] = {
+        {"Add Tags to beginning", {{"Pattern", "<Year> <ImageWidth>_"}}, "IMG_0001.jpg", "<Year> is not a placeholder"},
+        {"Rename music files using MP3/AAC tags",
+         {{"PreferredPattern", "<Artist> - <Song>"}, {"FallbackPattern1", "<Artist> <Titel>"}},
+         "track01.mp3", "<Titel> is not a placeholder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        auto node = nodes.NodeFor(QString::fromUtf8(c.action), 1, c.values);
+        CRenameDlg* panel = runner.catalogue.FindActionByName(QString::fromUtf8(c.action));
+        panel->Load(*node);
+        auto action = panel->CreateExecute(1, 1, 0, 0);
+        runner.interaction.ClearQuestions();
+        action->SetInteraction(&runner.interaction);
+        DescriptorList list;
+        action->Preview({tree.Path(QString::fromUtf8(c.file))}, list, true);
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(list[0]->newName, QString::fromUtf8(c.file)); // the name stays
+        EXPECT_TRUE(runner.interaction.Questions().empty()); // and no warning interrupts the typing
+        ASSERT_NE(list[0]->DetailValue(0), nullptr);
+        EXPECT_EQ(*list[0]->DetailValue(0), QString::fromUtf8(c.mark));
+        EXPECT_EQ(runner.Run(QString::fromUtf8(c.action), *node, tree.Root()), (QStringList{"IMG_0001.jpg", "track01.mp3"}));
+    }
+}

@@ -204,4 +204,36 @@ TEST_F(RenameFromFilePanel, AnAlgorithmObjectKeepsTheListItWasBuiltWith)
     EXPECT_EQ(panel->CreateExecute(1, 1, 0, 0)->Transform(item)->name, QStringLiteral("c.jpg"));
 }
 
+// The status line counts the items of each preview that the list's pairs match, folder contents
+// with "Subfolders" included; clearing the list takes the count away.
+TEST_F(RenameFromFilePanel, ThePreviewCountsTheItemsTheListMatches)
+{
+    files.AddFile(QStringLiteral("names.csv"), "a.jpg,b.jpg\nc.jpg,d.jpg\nnot there,x\n");
+    for (const char* name : {"items/a.jpg", "items/c.jpg", "items/e.jpg", "items/sub/c.jpg"})
+        files.AddFile(QString::fromLatin1(name));
+    Browse(files.Path(QStringLiteral("names.csv")));
+    const struct {
+        int subfolders;
+        const char* status;
+    } cases[] = {
+        {0, "3 entries loaded. 2 of 4 items match the list"}, // a.jpg, c.jpg of a.jpg, c.jpg, e.jpg, sub
+        {1, "3 entries loaded. 3 of 5 items match the list"}, // and sub/c.jpg, sub's one item
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subfolders);
+        panel->ControlsToMembers();
+        Values().renameKind = 1; // "File name only": the list's names carry their extensions
+        std::unique_ptr<CExecute> action = panel->CreateExecute(1, 1, c.subfolders, 0);
+        ASSERT_NE(action, nullptr);
+        DescriptorList list;
+        action->Preview({files.Path(QStringLiteral("items/a.jpg")), files.Path(QStringLiteral("items/c.jpg")),
+                         files.Path(QStringLiteral("items/e.jpg")), files.Path(QStringLiteral("items/sub"))},
+                        list, true);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Status(), QString::fromUtf8(c.status));
+    }
+    Click(CRenameFromFileSettings::Clear);
+    EXPECT_EQ(Status(), QStringLiteral("Nothing loaded."));
+}
+
 } // namespace

@@ -2,6 +2,9 @@
 #include "panels/framework/RenameDlg.h"
 #include "panels/tags/AddTagsDlg.h"
 #include "panels/tags/MusicTagsDlg.h"
+#include "panels/framework/HelpBrowser.h"
+#include "actions/tags/MusicTagsSettings.h"
+#include "support/ModalAnswerer.h"
 #include "panels/tags/PatternEdit.h"
 #include "panels/tags/RenameUsingTagsChildDlg.h"
 #include "drawing/ControlTags.h"
@@ -213,4 +216,69 @@ TEST_F(TagPanelsTest, TheHelpButtonOpensThePageThatShipsWithTheProgram)
     EXPECT_TRUE(html.contains("&lt;0TrackNum&gt;"));
     EXPECT_TRUE(html.contains("&lt;ShootingDate_AM_PM_NOON_MIDNIGHT&gt;"));
     EXPECT_FALSE(html.contains("http"));
+}
+
+// The music panels offer every placeholder as a button, as the image panels do, in two
+// categories; a button puts its placeholder into the preferred pattern in place of its selection.
+TEST_F(TagPanelsTest, TheMusicPanelsOfferEveryPlaceholderAsAButton)
+{
+    auto node = nodes.NodeFor(QStringLiteral("Add MP3/AAC tags to beginning"), 1, {{"PreferredPattern", "ab - cd"}});
+    auto* panel = Shown<CMusicTagsDlg>("Add MP3/AAC tags to beginning", *node, QSize(520, 600));
+    auto* list = static_cast<CRenameUsingTagsChildDlg*>(panel->Widget()->findChild<QWidget*>(QStringLiteral("placeholderList")));
+    ASSERT_NE(list, nullptr);
+    // The rows carry none of the template numbers this panel's own controls use.
+    EXPECT_NE(qobject_cast<QComboBox*>(panel->Control(1169)), nullptr);
+    EXPECT_NE(qobject_cast<QLineEdit*>(panel->Control(1170)), nullptr);
+    QStringList offered;
+    QList<QRadioButton*> categories = panel->Widget()->findChildren<QRadioButton*>();
+    ASSERT_EQ(categories.size(), 2);
+    EXPECT_EQ(categories[0]->text(), QStringLiteral("Artist & Song"));
+    EXPECT_EQ(categories[1]->text(), QStringLiteral("Album & Track"));
+    for (QRadioButton* category : categories) {
+        category->click();
+        for (int row = 0; row < CRenameUsingTagsChildDlg::RowCount; ++row)
+            if (!list->RowButton(row)->isHidden())
+                offered << list->RowButton(row)->text();
+    }
+    EXPECT_EQ(offered.size(), 28);
+    EXPECT_TRUE(offered.contains(QStringLiteral("<0NumCDs>")));
+    EXPECT_TRUE(offered.contains(QStringLiteral("<Song_sentence_case>")));
+
+    auto* preferred = qobject_cast<QLineEdit*>(panel->Control(1170));
+    preferred->setSelection(0, 2); // "ab"
+    categories[0]->click();
+    QTest::mouseClick(list->RowButton(0), Qt::LeftButton); // <Artist>
+    EXPECT_EQ(preferred->text(), QStringLiteral("<Artist> - cd"));
+    panel->ControlsToMembers();
+    EXPECT_EQ(panel->ValuesAs<CMusicTagsSettings>().preferredPattern, QStringLiteral("<Artist> - cd"));
+}
+
+// Without a browser that opens the page, the "?" button names the page's file.
+TEST_F(TagPanelsTest, TheHelpButtonNamesThePageWhenNoBrowserOpensIt)
+{
+    QTemporaryDir cache;
+    const QByteArray previousCache = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+    QList<QUrl> tried;
+    HelpBrowser::SetOpener([&tried](const QUrl& address) {
+        tried << address;
+        return false;
+    });
+    auto node = nodes.NewNode();
+    CRenameDlg* panel = Shown("Rename music files using MP3/AAC tags", *node);
+    ModalAnswerer boxes;
+    qobject_cast<QPushButton*>(panel->Control(1114))->click();
+    HelpBrowser::SetOpener(nullptr);
+    if (previousCache.isNull())
+        qunsetenv("XDG_CACHE_HOME");
+    else
+        qputenv("XDG_CACHE_HOME", previousCache);
+
+    ASSERT_EQ(tried.size(), 1);
+    const QString page = tried[0].toLocalFile();
+    EXPECT_TRUE(page.startsWith(cache.path())) << page.toStdString();
+    EXPECT_TRUE(QFile::exists(page));
+    EXPECT_EQ(boxes.Captions(), QStringList{"Nomora"});
+    ASSERT_EQ(boxes.Texts().size(), 1);
+    EXPECT_TRUE(boxes.Texts()[0].contains(page)) << boxes.Texts()[0].toStdString();
 }

@@ -159,6 +159,7 @@ TEST_F(MainWindow, PerformRenamesRenamesOnDiskAfterConfirmationAndCloses)
 {
     tree.AddFile(QStringLiteral("a.txt"));
     tree.AddFile(QStringLiteral("b.txt"));
+    WriteRootInt(QStringLiteral("keepRenamed"), 0); // "quit" decides only without it
     auto window = Open(Paths({QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
     TypeAddText(*window, QStringLiteral("x_"));
     QTest::mouseClick(ListButton(*window, CListDlg::PerformRenamesId), Qt::LeftButton);
@@ -216,6 +217,7 @@ TEST_F(MainWindow, WithQuitOffTheListIsEmptyAfterRenamingAndTheWindowStays)
 {
     WriteRootInt(QStringLiteral("quit"), 0);
     WriteRootInt(QStringLiteral("confirm"), 0);
+    WriteRootInt(QStringLiteral("keepRenamed"), 0);
     tree.AddFile(QStringLiteral("a.txt"));
     auto window = Open(Paths({QStringLiteral("a.txt")}));
     TypeAddText(*window, QStringLiteral("q_"));
