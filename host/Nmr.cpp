@@ -92,6 +92,8 @@ struct WindowLibrary {
 
 int main(int argc, char** argv)
 {
+    if (AnswerHelpOrVersion(argc, argv))
+        return 0;
     Platform::UseLargePageHeap();
     QStringList args;
     for (int i = 1; i < argc; ++i)

@@ -14,11 +14,7 @@
 #include <string_view>
 #include <unistd.h>
 
-namespace {
-
-// --help and --version answer from constant text, before anything of Qt starts: they are what a
-// shell's completion and a package's checks run most.
-bool AnsweredAtOnce(int argc, const char* const* argv)
+bool AnswerHelpOrVersion(int argc, const char* const* argv)
 {
     if (argc < 2)
         return false;
@@ -35,11 +31,9 @@ bool AnsweredAtOnce(int argc, const char* const* argv)
     return false;
 }
 
-} // namespace
-
 int RunCommandLineProcess(int argc, const char* const* argv)
 {
-    if (AnsweredAtOnce(argc, argv))
+    if (AnswerHelpOrVersion(argc, argv))
         return StatusDone;
     try {
         std::unique_ptr<QCoreApplication> application;
