@@ -3,6 +3,7 @@
 #include "actions/sequence/ListFileManual.h"
 #include "drawing/Look.h"
 #include "platform/ErrorText.h"
+#include "platform/FileNames.h"
 
 #include <QDesktopServices>
 #include <QDragEnterEvent>
@@ -22,7 +23,7 @@ QString DraggedFile(const QMimeData* data)
 {
     if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile())
         return QString();
-    return data->urls().front().toLocalFile();
+    return Platform::LocalFileOfUrl(data->urls().front());
 }
 
 } // namespace
