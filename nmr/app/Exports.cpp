@@ -6,7 +6,6 @@
 #include "ui/window/MainDlg.h"
 
 #include <QApplication>
-#include <QFile>
 #include <cstdio>
 #include <exception>
 #include <memory>

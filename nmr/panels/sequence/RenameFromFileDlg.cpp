@@ -4,6 +4,7 @@
 #include "drawing/Look.h"
 #include "panels/framework/HelpBrowser.h"
 #include "platform/ErrorText.h"
+#include "platform/FileNames.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -23,7 +24,7 @@ QString DraggedFile(const QMimeData* data)
 {
     if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile())
         return QString();
-    return data->urls().front().toLocalFile();
+    return Platform::LocalFileOfUrl(data->urls().front());
 }
 
 } // namespace
