@@ -41,7 +41,10 @@ PlaceholderPicker::PlaceholderPicker(const std::vector<PlaceholderCatalogue::Cat
     radios->setContentsMargins(0, 0, 0, 0);
     for (std::size_t i = 0; i < catalogue.size(); ++i) {
         const QString name = catalogue[i].name;
-        auto* radio = TaggedIf(new Drawing::COptionButton(name, this), i < ids.categories.size() ? ids.categories[i] : 0);
+        // "Artist & Song" shows its ampersand; the panel gives the button an access key of its own.
+        QString caption = name;
+        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        auto* radio = TaggedIf(new Drawing::COptionButton(caption, this), i < ids.categories.size() ? ids.categories[i] : 0);
         radio->setChecked(i == 0);
         radios->addWidget(radio);
         connect(radio, &QAbstractButton::clicked, this, [this, name] { ShowCategory(name); });

@@ -1,6 +1,7 @@
 #include "ui/window/WindowKeys.h"
 
 #include "ui/list/ListDlg.h"
+#include "ui/list/ListOrderBar.h"
 #include "ui/window/ActionPicker.h"
 #include "ui/window/MultiStepDlg.h"
 #include "ui/window/WindowBars.h"
@@ -32,6 +33,7 @@ void SetTabOrder(CMultiStepDlg& steps, WindowBars& bars, ActionPicker& picker, C
         bars.saveList,
         bars.multiStep,
         bars.save,
+        list.OrderBar()->Combo(),
         list.View(),
         list.Button(CListDlg::OptionsId),
         list.Button(CListDlg::AddFilesId),

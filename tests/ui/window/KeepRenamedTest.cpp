@@ -1,6 +1,7 @@
 // After a run the window keeps its items under their new names and says what the run did; the
 // line's "Undo" takes the run back, on disk and in the list.
 
+#include "drawing/Mnemonics.h"
 #include "settings/Registry.h"
 #include "support/ModalAnswerer.h"
 #include "support/ProcessUntil.h"
@@ -118,7 +119,7 @@ TEST_F(KeepRenamed, TheOptionIsOnForNewSettingsAndOffGivesTheEmptyList)
         if (!sheet)
             return false;
         auto* keep = sheet->GeneralPage()->findChild<QCheckBox*>(QStringLiteral("c1010"));
-        EXPECT_EQ(keep->text(), QStringLiteral("Keep the renamed items in the list"));
+        EXPECT_EQ(Drawing::WithoutMnemonic(keep->text()), QStringLiteral("Keep the renamed items in the list"));
         EXPECT_TRUE(keep->isChecked());
         keep->click();
         sheet->GeneralPage()->findChild<QCheckBox*>(QStringLiteral("c1008"))->click(); // "quit" off

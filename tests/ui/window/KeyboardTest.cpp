@@ -12,6 +12,7 @@
 #include "support/TreePaths.h"
 #include "ui/droplet/DropletDlg.h"
 #include "ui/list/ListDlg.h"
+#include "ui/list/ListOrderBar.h"
 #include "ui/questions/ConfirmDlg.h"
 #include "ui/questions/DefaultErrorDlg.h"
 #include "ui/questions/DuplicateErrorDlg.h"
@@ -305,6 +306,7 @@ TEST_F(Keyboard, TabFollowsTheLayoutFromTopLeftToBottomRight)
         {"Subfolders", window->Control(CMainDlg::SubfoldersId)},
         {"Create Droplet...", window->Control(CMainDlg::CreateDropletId)},
         {"Multi-Step", window->Control(CMainDlg::MultiStepId)},
+        {"List order", list->OrderBar()->Combo()},
         {"list", list->View()},
         {"Add Files...", list->Button(CListDlg::AddFilesId)},
         {"Perform Renames", list->Button(CListDlg::PerformRenamesId)},
