@@ -1,5 +1,5 @@
 # Debian packages Nomora builds and runs with; sourced by test.sh and run.sh.
-NMR_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libboost-regex-dev libsqlite3-dev
+NMR_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libboost-regex-dev libsqlite3-dev
               libimage-exiftool-perl libgtest-dev libgmock-dev fonts-dejavu-core
               desktop-file-utils shared-mime-info libglib2.0-bin xdg-utils libfile-mimeinfo-perl
               pkg-config libglib2.0-dev)

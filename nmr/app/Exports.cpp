@@ -4,6 +4,7 @@
 #include "cli/CommandLineProcess.h"
 #include "platform/Random.h"
 #include "ui/window/MainDlg.h"
+#include "ui/window/Translations.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -60,6 +61,7 @@ void RunWindow(Build build)
         // What screen readers and the desktop call the program (the binary's name is "nmr").
         QCoreApplication::setApplicationName(QStringLiteral("Nomora"));
         QGuiApplication::setDesktopFileName(QStringLiteral("nomora"));
+        Translations::InstallForDesktop();
         Platform::SeedRandomWithTime();
         std::unique_ptr<CMainDlg> window = build();
         window->exec();

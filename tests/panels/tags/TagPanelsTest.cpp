@@ -8,6 +8,7 @@
 #include "panels/tags/PatternEdit.h"
 #include "panels/tags/RenameUsingTagsChildDlg.h"
 #include "drawing/ControlTags.h"
+#include "drawing/Mnemonics.h"
 #include "engine/Execute.h"
 #include "support/SettingsNodes.h"
 
@@ -232,8 +233,8 @@ TEST_F(TagPanelsTest, TheMusicPanelsOfferEveryPlaceholderAsAButton)
     QStringList offered;
     QList<QRadioButton*> categories = panel->Widget()->findChildren<QRadioButton*>();
     ASSERT_EQ(categories.size(), 2);
-    EXPECT_EQ(categories[0]->text(), QStringLiteral("Artist & Song"));
-    EXPECT_EQ(categories[1]->text(), QStringLiteral("Album & Track"));
+    EXPECT_EQ(Drawing::WithoutMnemonic(categories[0]->text()), QStringLiteral("Artist & Song"));
+    EXPECT_EQ(Drawing::WithoutMnemonic(categories[1]->text()), QStringLiteral("Album & Track"));
     for (QRadioButton* category : categories) {
         category->click();
         for (int row = 0; row < CRenameUsingTagsChildDlg::RowCount; ++row)

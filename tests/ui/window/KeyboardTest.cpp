@@ -264,7 +264,7 @@ TEST_F(Keyboard, TheMenuOpensOnAltMF10ReturnAndSpaceAndSaysSo)
         });
         look.start();
         press();
-        QTest::qWaitFor([&] { return opened; }, 3000);
+        (void)QTest::qWaitFor([&] { return opened; }, 3000); // the check below tells which key failed
         look.stop();
         QTest::qWait(300);
         EXPECT_TRUE(opened) << name;
