@@ -27,6 +27,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 set(CPACK_DEBIAN_NOMORA_PACKAGE_NAME nomora)
 set(CPACK_DEBIAN_NOMORA_PACKAGE_DEPENDS "libimage-exiftool-perl")
+# Qt's own texts (standard buttons, file dialogs) in the languages the window speaks.
+set(CPACK_DEBIAN_NOMORA_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_NOMORA_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}") # after the summary line
 
 set(CPACK_COMPONENTS_ALL nomora)
