@@ -13,6 +13,7 @@
 #include "ui/window/RunRecord.h"
 #include "ui/questions/MessageBoxErrorReporter.h"
 #include "ui/window/MultiStepDlg.h"
+#include "ui/window/ScreenFitArea.h"
 #include "ui/window/SaveDialogs.h"
 #include "ui/window/UndoCommand.h"
 #include "ui/window/WindowGeometry.h"
@@ -24,12 +25,8 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
-#include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 // ---- construction ----
 
@@ -142,16 +139,15 @@ void CMainDlg::Initialize()
 
 void CMainDlg::BuildControls()
 {
-    auto* outer = new QHBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
+    QHBoxLayout* outer = ScreenFitArea::LayOut(*this);
+    QWidget* content = outer->parentWidget();
 
     // The step panel takes a strip at the left while the multi-step interface is shown.
-    multiStepPanel = new CMultiStepDlg(*this, this);
+    multiStepPanel = new CMultiStepDlg(*this, content);
     multiStepPanel->hide();
     outer->addWidget(multiStepPanel);
 
-    leftColumn = new QWidget(this);
+    leftColumn = new QWidget(content);
     leftColumn->setFixedWidth(WindowGeometry::LeftColumnWidth);
     auto* left = new QVBoxLayout(leftColumn);
     left->setContentsMargins(0, 0, 0, 0);
@@ -163,7 +159,7 @@ void CMainDlg::BuildControls()
     left->addWidget(bars->processBar);
     left->addWidget(bars->bottomBar);
     outer->addWidget(leftColumn);
-    listPanel = new CListDlg(*this, this);
+    listPanel = new CListDlg(*this, content);
     outer->addWidget(listPanel, 1);
     summary = new RunSummaryLine(*listPanel, *listPanel->Button(CListDlg::PerformRenamesId)->parentWidget());
     summary->onUndo = [this] { UndoLastRenames(); };

@@ -237,21 +237,23 @@ TEST_F(Keyboard, EveryDialogHasAnAccessKeyOnEachControlAndNoneTwice)
 
 TEST_F(Keyboard, TheMenuOpensOnAltMF10ReturnAndSpaceAndSaysSo)
 {
-    auto window = Open();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    QPushButton* button = MenuButton(*window);
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->toolTip(), QStringLiteral("Menu (Alt+M, F10)"));
-    EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus);
-
-    const std::vector<std::pair<const char*, std::function<void()>>> keys{
-        {"F10", [&] { QTest::keyClick(window->ActionCombo(), Qt::Key_F10); }},
-        {"Alt+M", [&] { QTest::keyClick(window->ActionCombo(), Qt::Key_M, Qt::AltModifier); }},
-        {"Return", [&] { button->setFocus(); QTest::keyClick(button, Qt::Key_Return); }},
-        {"Space", [&] { button->setFocus(); QTest::keyClick(button, Qt::Key_Space); }},
+    using Press = std::function<void(CMainDlg&, QPushButton&)>;
+    const std::vector<std::pair<const char*, Press>> keys{
+        {"F10", [](CMainDlg& window, QPushButton&) { QTest::keyClick(window.ActionCombo(), Qt::Key_F10); }},
+        {"Alt+M", [](CMainDlg& window, QPushButton&) { QTest::keyClick(window.ActionCombo(), Qt::Key_M, Qt::AltModifier); }},
+        {"Return", [](CMainDlg&, QPushButton& button) { button.setFocus(); QTest::keyClick(&button, Qt::Key_Return); }},
+        {"Space", [](CMainDlg&, QPushButton& button) { button.setFocus(); QTest::keyClick(&button, Qt::Key_Space); }},
     };
+    // Each key on a window of its own: offscreen, a closed popup leaves no window active to take
+    // the next key (a window manager gives the activation back).
     for (const auto& [name, press] : keys) {
+        auto window = Open();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get())) << name;
+        QPushButton* button = MenuButton(*window);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->toolTip(), QStringLiteral("Menu (Alt+M, F10)"));
+        EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus);
         bool opened = false;
         // The menu runs its own loop while open: look until it shows, then close it.
         QTimer look;
@@ -263,10 +265,9 @@ TEST_F(Keyboard, TheMenuOpensOnAltMF10ReturnAndSpaceAndSaysSo)
             }
         });
         look.start();
-        press();
+        press(*window, *button);
         (void)QTest::qWaitFor([&] { return opened; }, 3000); // the check below tells which key failed
         look.stop();
-        QTest::qWait(300);
         EXPECT_TRUE(opened) << name;
         EXPECT_FALSE(window->WindowMenu()->isVisible()) << name;
     }

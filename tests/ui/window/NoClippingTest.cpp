@@ -33,6 +33,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QScrollArea>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -61,7 +62,8 @@ QRect Unclipped(const QWidget& control)
         top = std::max(top, -at.y());
         right = std::min(right, up->width() - 1 - at.x());
         bottom = std::min(bottom, up->height() - 1 - at.y());
-        if (up->isWindow())
+        // The window's controls scroll where the screen is too small: scrolled away is not cut.
+        if (up->isWindow() || up->objectName() == QLatin1String("windowContent"))
             break;
     }
     return QRect(QPoint(left, top), QPoint(right, bottom));
@@ -147,8 +149,11 @@ QStringList OffScreen(const QWidget& window, const QWidget& last)
                         .arg(window.x()).arg(window.y()).arg(window.width()).arg(window.height())
                         .arg(window.minimumSizeHint().width()).arg(window.minimumSizeHint().height())
                         .arg(screen.width()).arg(screen.height());
+    // Where the screen is smaller than the controls they scroll: "Perform Renames" must be reachable.
+    if (auto* area = window.findChild<QScrollArea*>(QStringLiteral("windowArea")))
+        area->ensureWidgetVisible(const_cast<QWidget*>(&last));
     const QRect shown(last.mapToGlobal(QPoint(0, 0)), last.size());
-    if (!screen.contains(shown))
+    if (!screen.contains(shown) || last.visibleRegion().boundingRect().size() != last.size())
         problems << QStringLiteral("\"Perform Renames\" is not on the screen");
     return problems;
 }
@@ -187,10 +192,9 @@ TEST(NoClipping, OneScaleAndScreen)
             Settle();
         }
         const std::string where = steps ? " (steps shown)" : " (steps hidden)";
-        // 1366x768 at 200% leaves 683x384 pixels: less than the left column and the list need side
-        // by side (732x406); there only the texts are checked.
-        if (window->screen()->availableGeometry().width() >= 900)
-            EXPECT_EQ(OffScreen(*window, *perform).join(QLatin1Char(10)), QString()) << which.toStdString() << where;
+        // 1366x768 at 200% leaves 683x384 pixels, less than the left column and the list need side
+        // by side (732x406): there the window scrolls.
+        EXPECT_EQ(OffScreen(*window, *perform).join(QLatin1Char(10)), QString()) << which.toStdString() << where;
         EXPECT_EQ(ClippedSteps(*window->MultiStepPanel()).join(QLatin1Char(10)), QString()) << which.toStdString() << where;
         for (const auto& panel : window->Panels().Panels()) {
             window->SelectActionByName(panel->GetActionName());
@@ -199,9 +203,8 @@ TEST(NoClipping, OneScaleAndScreen)
                 << which.toStdString() << where << ": " << panel->GetActionName().toStdString();
         }
     }
-    // Hiding the strip gives its room back (where the window fits the screen at all).
-    if (window->screen()->availableGeometry().width() >= 900)
-        EXPECT_LE(window->width(), before.width());
+    // Hiding the strip gives its room back.
+    EXPECT_LE(window->width(), before.width());
 
     Registry root(QStringLiteral("A Nomora"));
     const ConfirmRequest request{tree.Path(QStringLiteral("IMG_1203.jpg")), QStringLiteral("b.jpg"),
