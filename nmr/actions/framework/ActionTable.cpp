@@ -105,16 +105,16 @@ std::span<const int> CategoryOrder()
 QString CategoryName(int category)
 {
     switch (category) {
-    case CategoryText: return QStringLiteral("Text");
-    case CategoryCharacters: return QStringLiteral("Characters");
-    case CategoryConversions: return QStringLiteral("Conversions");
-    case CategoryTruncation: return QStringLiteral("Truncation");
-    case CategorySequenceNumbers: return QStringLiteral("Sequence Numbers");
-    case CategoryDateTime: return QStringLiteral("Date & Time");
-    case CategoryAlphabetical: return QStringLiteral("Alphabetical Sequences");
-    case CategoryMusic: return QStringLiteral("MP3/AAC Music");
-    case CategoryAdvanced: return QStringLiteral("Advanced & Special");
-    case CategoryTags: return QStringLiteral("Tags");
+    case CategoryText: return QStringLiteral(QT_TRANSLATE_NOOP("Nomora", "Text"));
+    case CategoryCharacters: return QStringLiteral(QT_TRANSLATE_NOOP("Nomora", "Characters"));
+    case CategoryConversions: return QStringLiteral(QT_TRANSLATE_NOOP("Nomora", "Conversions"));
+    case CategoryTruncation: return QStringLiteral(QT_TRANSLATE_NOOP("Nomora", "Truncation"));
+    case CategorySequenceNumbers: return QStringLiteral(QT_TRANSLATE_NOOP("Nomora", "Sequence Numbers"));
+    case CategoryDateTime: return QStringLiteral(QT_TRANSLATE_NOOP("Nomora", "Date & Time"));
+    case CategoryAlphabetical: return QStringLiteral(QT_TRANSLATE_NOOP("Nomora", "Alphabetical Sequences"));
+    case CategoryMusic: return QStringLiteral(QT_TRANSLATE_NOOP("Nomora", "MP3/AAC Music"));
+    case CategoryAdvanced: return QStringLiteral(QT_TRANSLATE_NOOP("Nomora", "Advanced & Special"));
+    case CategoryTags: return QStringLiteral(QT_TRANSLATE_NOOP("Nomora", "Tags"));
     default: return QString();
     }
 }

@@ -149,6 +149,7 @@ const Row* FindByName(const QString& displayName);
 
 // The ten categories in the order the category list offers them: 1 to 8, 10, 9.
 std::span<const int> CategoryOrder();
+// English, as the tests and the command line know it; the window shows it through Tr.
 QString CategoryName(int category);
 // Display names of the category's actions in catalogue order, built or not.
 QStringList NamesOfCategory(int category);

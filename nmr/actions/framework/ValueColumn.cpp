@@ -2,10 +2,11 @@
 
 #include "engine/PictureDateSource.h"
 #include "platform/LocalTime.h"
+#include "platform/Translate.h"
 
 void ShowNamedFrom(CFileDescriptor& result, const QString& value)
 {
-    static const QString title = QStringLiteral("Value");
+    static const QString title = Tr("Value");
     result.SetDetails(&title, 1);
     result.SetDetailValue(0, value);
 }

@@ -1,4 +1,5 @@
 #include "actions/sequence/DateFormats.h"
+#include "platform/Translate.h"
 
 #include <array>
 
@@ -13,26 +14,26 @@ struct DateEntry {
 
 constexpr std::array<DateEntry, 21> dateEntries = {{
     {"", nullptr},
-    {"MMDD", "%m%d"},
-    {"MMDDYY", "%m%d%y"},
-    {"MMDDYYYY", "%m%d%Y"},
-    {"MM-DD", "%m-%d"},
-    {"MM-DD-YY", "%m-%d-%y"},
-    {"MM-DD-YYYY", "%m-%d-%Y"},
-    {"YYDDMM", "%y%d%m"},
-    {"YYYYDDMM", "%Y%d%m"},
-    {"YY-DD-MM", "%y-%d-%m"},
-    {"YYYY-DD-MM", "%Y-%d-%m"},
-    {"DDMM", "%d%m"},
-    {"DDMMYY", "%d%m%y"},
-    {"DDMMYYYY", "%d%m%Y"},
-    {"DD-MM", "%d-%m"},
-    {"DD-MM-YY", "%d-%m-%y"},
-    {"DD-MM-YYYY", "%d-%m-%Y"},
-    {"YYMMDD", "%y%m%d"},
-    {"YYYYMMDD", "%Y%m%d"},
-    {"YY-MM-DD", "%y-%m-%d"},
-    {"YYYY-MM-DD", "%Y-%m-%d"},
+    {QT_TRANSLATE_NOOP("Nomora", "MMDD"), "%m%d"},
+    {QT_TRANSLATE_NOOP("Nomora", "MMDDYY"), "%m%d%y"},
+    {QT_TRANSLATE_NOOP("Nomora", "MMDDYYYY"), "%m%d%Y"},
+    {QT_TRANSLATE_NOOP("Nomora", "MM-DD"), "%m-%d"},
+    {QT_TRANSLATE_NOOP("Nomora", "MM-DD-YY"), "%m-%d-%y"},
+    {QT_TRANSLATE_NOOP("Nomora", "MM-DD-YYYY"), "%m-%d-%Y"},
+    {QT_TRANSLATE_NOOP("Nomora", "YYDDMM"), "%y%d%m"},
+    {QT_TRANSLATE_NOOP("Nomora", "YYYYDDMM"), "%Y%d%m"},
+    {QT_TRANSLATE_NOOP("Nomora", "YY-DD-MM"), "%y-%d-%m"},
+    {QT_TRANSLATE_NOOP("Nomora", "YYYY-DD-MM"), "%Y-%d-%m"},
+    {QT_TRANSLATE_NOOP("Nomora", "DDMM"), "%d%m"},
+    {QT_TRANSLATE_NOOP("Nomora", "DDMMYY"), "%d%m%y"},
+    {QT_TRANSLATE_NOOP("Nomora", "DDMMYYYY"), "%d%m%Y"},
+    {QT_TRANSLATE_NOOP("Nomora", "DD-MM"), "%d-%m"},
+    {QT_TRANSLATE_NOOP("Nomora", "DD-MM-YY"), "%d-%m-%y"},
+    {QT_TRANSLATE_NOOP("Nomora", "DD-MM-YYYY"), "%d-%m-%Y"},
+    {QT_TRANSLATE_NOOP("Nomora", "YYMMDD"), "%y%m%d"},
+    {QT_TRANSLATE_NOOP("Nomora", "YYYYMMDD"), "%Y%m%d"},
+    {QT_TRANSLATE_NOOP("Nomora", "YY-MM-DD"), "%y-%m-%d"},
+    {QT_TRANSLATE_NOOP("Nomora", "YYYY-MM-DD"), "%Y-%m-%d"},
 }};
 
 struct TimeEntry {
@@ -43,37 +44,36 @@ struct TimeEntry {
 // The twelve-hour patterns end with a space: the suffix follows after it.
 constexpr std::array<TimeEntry, 15> timeEntries = {{
     {"", {nullptr, TimeFormat::None}},
-    {"HH MM (am/pm)", {"%I %M ", TimeFormat::LowerAmPm}},
-    {"HH MM SS (am/pm)", {"%I %M %S ", TimeFormat::LowerAmPm}},
-    {"HH MM (AM/PM)", {"%I %M ", TimeFormat::UpperAmPm}},
-    {"HH MM SS (AM/PM)", {"%I %M %S ", TimeFormat::UpperAmPm}},
-    {"HH MM (24 hour clock)", {"%H %M", TimeFormat::None}},
-    {"HH MM SS (24 hour clock)", {"%H %M %S", TimeFormat::None}},
-    {"HH-MM (am/pm)", {"%I-%M ", TimeFormat::LowerAmPm}},
-    {"HH-MM-SS (am/pm)", {"%I-%M-%S ", TimeFormat::LowerAmPm}},
-    {"HH-MM (AM/PM)", {"%I-%M ", TimeFormat::UpperAmPm}},
-    {"HH-MM-SS (AM/PM)", {"%I-%M-%S ", TimeFormat::UpperAmPm}},
-    {"HH-MM (24 hour clock)", {"%H-%M", TimeFormat::None}},
-    {"HH-MM-SS (24 hour clock)", {"%H-%M-%S", TimeFormat::None}},
+    {QT_TRANSLATE_NOOP("Nomora", "HH MM (am/pm)"), {"%I %M ", TimeFormat::LowerAmPm}},
+    {QT_TRANSLATE_NOOP("Nomora", "HH MM SS (am/pm)"), {"%I %M %S ", TimeFormat::LowerAmPm}},
+    {QT_TRANSLATE_NOOP("Nomora", "HH MM (AM/PM)"), {"%I %M ", TimeFormat::UpperAmPm}},
+    {QT_TRANSLATE_NOOP("Nomora", "HH MM SS (AM/PM)"), {"%I %M %S ", TimeFormat::UpperAmPm}},
+    {QT_TRANSLATE_NOOP("Nomora", "HH MM (24 hour clock)"), {"%H %M", TimeFormat::None}},
+    {QT_TRANSLATE_NOOP("Nomora", "HH MM SS (24 hour clock)"), {"%H %M %S", TimeFormat::None}},
+    {QT_TRANSLATE_NOOP("Nomora", "HH-MM (am/pm)"), {"%I-%M ", TimeFormat::LowerAmPm}},
+    {QT_TRANSLATE_NOOP("Nomora", "HH-MM-SS (am/pm)"), {"%I-%M-%S ", TimeFormat::LowerAmPm}},
+    {QT_TRANSLATE_NOOP("Nomora", "HH-MM (AM/PM)"), {"%I-%M ", TimeFormat::UpperAmPm}},
+    {QT_TRANSLATE_NOOP("Nomora", "HH-MM-SS (AM/PM)"), {"%I-%M-%S ", TimeFormat::UpperAmPm}},
+    {QT_TRANSLATE_NOOP("Nomora", "HH-MM (24 hour clock)"), {"%H-%M", TimeFormat::None}},
+    {QT_TRANSLATE_NOOP("Nomora", "HH-MM-SS (24 hour clock)"), {"%H-%M-%S", TimeFormat::None}},
     // Added later: stored indexes keep their meaning.
-    {"HHMMSS", {"%H%M%S", TimeFormat::None}},
-    {"HH.MM.SS", {"%H.%M.%S", TimeFormat::None}},
+    {QT_TRANSLATE_NOOP("Nomora", "HHMMSS"), {"%H%M%S", TimeFormat::None}},
+    {QT_TRANSLATE_NOOP("Nomora", "HH.MM.SS"), {"%H.%M.%S", TimeFormat::None}},
 }};
 
 } // namespace
 
 QStringList DateSourceTexts()
 {
-    return {QStringLiteral("Use Creation Date"), QStringLiteral("Use Modification Date"),
-            QStringLiteral("Use Last Access Date"), QStringLiteral("Use Picture Taken Date"),
-            QStringLiteral("Use Today")};
+    return {Tr("Use Creation Date"), Tr("Use Modification Date"), Tr("Use Last Access Date"),
+            Tr("Use Picture Taken Date"), Tr("Use Today")};
 }
 
 QStringList DateFormatTexts()
 {
     QStringList texts;
     for (const DateEntry& entry : dateEntries)
-        texts << QString::fromLatin1(entry.text);
+        texts << (*entry.text ? Tr(entry.text) : QString());
     return texts;
 }
 
@@ -81,7 +81,7 @@ QStringList TimeFormatTexts()
 {
     QStringList texts;
     for (const TimeEntry& entry : timeEntries)
-        texts << QString::fromLatin1(entry.text);
+        texts << (*entry.text ? Tr(entry.text) : QString());
     return texts;
 }
 

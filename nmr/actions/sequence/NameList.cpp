@@ -3,6 +3,7 @@
 #include "platform/ErrorText.h"
 #include "platform/FileNames.h"
 #include "platform/WholeFile.h"
+#include "platform/Translate.h"
 
 #include <QStringDecoder>
 #include <cerrno>
@@ -66,13 +67,13 @@ std::optional<QString> DecodeListFile(const QByteArray& bytes)
 
 QString ColumnsMessage()
 {
-    return QStringLiteral("Too many or too few columns in the file, expected two columns, one for the old and "
-                          "one for the new file.");
+    return Tr("Too many or too few columns in the file, expected two columns, one for the old and "
+              "one for the new file.");
 }
 
 QString StatusText(const NameMap& map, bool loaded)
 {
-    return loaded ? QStringLiteral("%1 entries loaded.").arg(map.size()) : QStringLiteral("Nothing loaded.");
+    return loaded ? Tr("%1 entries loaded.").arg(map.size()) : Tr("Nothing loaded.");
 }
 
 LoadResult LoadNameListFile(const QString& path, NameMap& map)
@@ -84,14 +85,14 @@ LoadResult LoadNameListFile(const QString& path, NameMap& map)
         return {LoadResult::IsFolder, Platform::ErrorText(EISDIR)};
     // Refused before reading, so a wrong choice of file never fills the memory.
     if (status.st_size > MaxFileBytes)
-        return {LoadResult::FileError, QStringLiteral("The file is larger than 64 MiB; a list of names is not read "
-                                                      "from a file this large.")};
+        return {LoadResult::FileError, Tr("The file is larger than 64 MiB; a list of names is not read "
+                                          "from a file this large.")};
     QByteArray bytes;
     if (const int code = Platform::ReadWholeFile(path, bytes, MaxFileBytes))
         return {LoadResult::FileError, Platform::ErrorText(code)};
     const std::optional<QString> text = DecodeListFile(bytes);
     if (!text)
-        return {LoadResult::NotUtf8, QStringLiteral("The file is not UTF-8 text; no names were read from it.")};
+        return {LoadResult::NotUtf8, Tr("The file is not UTF-8 text; no names were read from it.")};
     const QStringView lineEnds = u"\r\n";
     if (ParseNameList(*text, QLatin1Char(','), lineEnds, map) || ParseNameList(*text, QLatin1Char('\t'), lineEnds, map))
         return {LoadResult::Loaded, QString()};

@@ -3,6 +3,7 @@
 #include "actions/framework/ActionTable.h"
 #include "actions/sequence/RenameFromFileExecute.h"
 #include "settings/StringTable.h"
+#include "platform/Translate.h"
 
 CRenameFromFileSettings::CRenameFromFileSettings()
     : CActionSettings(ActionId::RenameFromFile), statusText(NameList::StatusText(*nameMap, false))
@@ -44,7 +45,7 @@ std::unique_ptr<CExecute> CRenameFromFileSettings::BuildExecute(const ExecuteOpt
         } else if (result.outcome != NameList::LoadResult::Outcome::Loaded) {
             // Nobody would see it, and the run would rename nothing without a word.
             failure = listPath.isEmpty()
-                          ? QStringLiteral("no list file is set; set \"%1\"").arg(ValueNameOf(StringId::RenameFromFileList))
+                          ? Tr("no list file is set; set \"%1\"").arg(ValueNameOf(StringId::RenameFromFileList))
                           : listPath + QStringLiteral(": ") + result.message;
             return nullptr;
         }

@@ -5,6 +5,7 @@
 #include "engine/PictureDateSource.h"
 #include "metadata/ItemPrefetch.h"
 #include "platform/FileTimes.h"
+#include "platform/Translate.h"
 
 using namespace DateFormats;
 
@@ -87,7 +88,7 @@ QString CToDateExecute::NamedFrom(const CFileDescriptor& item, const std::option
 {
     if (dateSource == PictureTakenDate)
         return PictureDateValue(item);
-    return time ? Platform::FormatTime("%Y-%m-%d %H:%M:%S", *time) : QStringLiteral("no date");
+    return time ? Platform::FormatTime("%Y-%m-%d %H:%M:%S", *time) : Tr("no date");
 }
 
 void CToDateExecute::Prepare(const DescriptorList& list)

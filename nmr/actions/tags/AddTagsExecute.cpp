@@ -2,6 +2,7 @@
 
 #include "actions/framework/ValueColumn.h"
 #include "actions/tags/ImagePattern.h"
+#include "platform/Translate.h"
 
 CAddTagsExecute::CAddTagsExecute(const ExecuteOptions& options, const QString& pattern)
     : CTagsExecute(options), pattern(pattern)
@@ -26,7 +27,7 @@ std::unique_ptr<CFileDescriptor> CAddTagsExecute::Transform(const CFileDescripto
     const ImagePattern::Expansion expansion = ImagePattern::Expand(pattern, *answer.tags);
     if (!expansion.complete) {
         result->incomplete = true;
-        ShowNamedFrom(*result, QStringLiteral("no ") + expansion.missing);
+        ShowNamedFrom(*result, Tr("no %1").arg(expansion.missing));
         return result;
     }
     result->SetPart(Combine(result->part, expansion.text));

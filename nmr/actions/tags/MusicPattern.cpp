@@ -173,23 +173,36 @@ const std::vector<PlaceholderCatalogue::Category>& Catalogue()
             return PlaceholderCatalogue::Item{QString::fromUtf16(placeholder), QString::fromLatin1(description)};
         };
         std::vector<PlaceholderCatalogue::Category> list;
-        list.push_back({QStringLiteral("Artist & Song"), 1,
-                        {item("artist", u"<Artist>"), item("artist in upper case", u"<ARTIST>"),
-                         item("artist in lower case", u"<artist>"), item("artist, Each Word Capitalized", u"<Artist_Capitalized>"),
-                         item("artist, sentence case", u"<Artist_sentence_case>"), item("album artist", u"<AlbumArtist>"),
-                         item("composer", u"<Composer>"), item("song title", u"<Song>"),
-                         item("song title in upper case", u"<SONG>"), item("song title in lower case", u"<song>"),
-                         item("song title, Each Word Capitalized", u"<Song_Capitalized>"),
-                         item("song title, sentence case", u"<Song_sentence_case>"), item("genre", u"<Genre>"),
-                         item("year", u"<Year>")}});
-        list.push_back({QStringLiteral("Album & Track"), 2,
-                        {item("album", u"<Album>"), item("album in upper case", u"<ALBUM>"),
-                         item("album in lower case", u"<album>"), item("album, Each Word Capitalized", u"<Album_Capitalized>"),
-                         item("album, sentence case", u"<Album_sentence_case>"), item("track number", u"<TrackNum>"),
-                         item("track number, two digits", u"<0TrackNum>"), item("tracks on the album", u"<NumTracks>"),
-                         item("tracks on the album, two digits", u"<0NumTracks>"), item("disc number", u"<CDNum>"),
-                         item("disc number, two digits", u"<0CDNum>"), item("disc number (the same)", u"<DiscNum>"),
-                         item("discs of the album", u"<NumCDs>"), item("discs of the album, two digits", u"<0NumCDs>")}});
+        list.push_back({QString::fromUtf8(QT_TRANSLATE_NOOP("Nomora", "Artist & Song")), 1,
+                        {item(QT_TRANSLATE_NOOP("Nomora", "artist"), u"<Artist>"),
+                         item(QT_TRANSLATE_NOOP("Nomora", "artist in upper case"), u"<ARTIST>"),
+                         item(QT_TRANSLATE_NOOP("Nomora", "artist in lower case"), u"<artist>"),
+                         item(QT_TRANSLATE_NOOP("Nomora", "artist, Each Word Capitalized"), u"<Artist_Capitalized>"),
+                         item(QT_TRANSLATE_NOOP("Nomora", "artist, sentence case"), u"<Artist_sentence_case>"),
+                         item(QT_TRANSLATE_NOOP("Nomora", "album artist"), u"<AlbumArtist>"),
+                         item(QT_TRANSLATE_NOOP("Nomora", "composer"), u"<Composer>"),
+                         item(QT_TRANSLATE_NOOP("Nomora", "song title"), u"<Song>"),
+                         item(QT_TRANSLATE_NOOP("Nomora", "song title in upper case"), u"<SONG>"),
+                         item(QT_TRANSLATE_NOOP("Nomora", "song title in lower case"), u"<song>"),
+                         item(QT_TRANSLATE_NOOP("Nomora", "song title, Each Word Capitalized"), u"<Song_Capitalized>"),
+                         item(QT_TRANSLATE_NOOP("Nomora", "song title, sentence case"), u"<Song_sentence_case>"),
+                         item(QT_TRANSLATE_NOOP("Nomora", "genre"), u"<Genre>"),
+                         item(QT_TRANSLATE_NOOP("Nomora", "year"), u"<Year>")}});
+        list.push_back({QString::fromUtf8(QT_TRANSLATE_NOOP("Nomora", "Album & Track")), 2,
+                        {item(QT_TRANSLATE_NOOP("Nomora", "album"), u"<Album>"),
+                         item(QT_TRANSLATE_NOOP("Nomora", "album in upper case"), u"<ALBUM>"),
+                         item(QT_TRANSLATE_NOOP("Nomora", "album in lower case"), u"<album>"),
+                         item(QT_TRANSLATE_NOOP("Nomora", "album, Each Word Capitalized"), u"<Album_Capitalized>"),
+                         item(QT_TRANSLATE_NOOP("Nomora", "album, sentence case"), u"<Album_sentence_case>"),
+                         item(QT_TRANSLATE_NOOP("Nomora", "track number"), u"<TrackNum>"),
+                         item(QT_TRANSLATE_NOOP("Nomora", "track number, two digits"), u"<0TrackNum>"),
+                         item(QT_TRANSLATE_NOOP("Nomora", "tracks on the album"), u"<NumTracks>"),
+                         item(QT_TRANSLATE_NOOP("Nomora", "tracks on the album, two digits"), u"<0NumTracks>"),
+                         item(QT_TRANSLATE_NOOP("Nomora", "disc number"), u"<CDNum>"),
+                         item(QT_TRANSLATE_NOOP("Nomora", "disc number, two digits"), u"<0CDNum>"),
+                         item(QT_TRANSLATE_NOOP("Nomora", "disc number (the same)"), u"<DiscNum>"),
+                         item(QT_TRANSLATE_NOOP("Nomora", "discs of the album"), u"<NumCDs>"),
+                         item(QT_TRANSLATE_NOOP("Nomora", "discs of the album, two digits"), u"<0NumCDs>")}});
         return list;
     }();
     return categories;

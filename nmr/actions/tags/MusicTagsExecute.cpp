@@ -2,6 +2,7 @@
 
 #include "actions/framework/ValueColumn.h"
 #include "actions/tags/MusicPattern.h"
+#include "platform/Translate.h"
 
 CMusicTagsExecute::CMusicTagsExecute(const ExecuteOptions& options, const QStringList& patterns)
     : CTagsExecute(options), patterns(patterns)
@@ -27,8 +28,8 @@ std::unique_ptr<CFileDescriptor> CMusicTagsExecute::Transform(const CFileDescrip
         result->SetPart(Combine(result->part, *expanded));
         ShowNamedFrom(*result, *expanded);
     } else {
-        ShowNamedFrom(*result, MusicPattern::HasMusicTags(*answer.tags) ? QStringLiteral("no pattern's tags all present")
-                                                                        : QStringLiteral("no ID3 or QuickTime tags"));
+        ShowNamedFrom(*result, MusicPattern::HasMusicTags(*answer.tags) ? Tr("no pattern's tags all present")
+                                                                        : Tr("no ID3 or QuickTime tags"));
     }
     return result;
 }

@@ -1,5 +1,7 @@
 #include "actions/tags/PlaceholderCatalogue.h"
 
+#include "platform/Translate.h"
+
 namespace PlaceholderCatalogue {
 
 const Category* Find(const std::vector<Category>& catalogue, const QString& name)
@@ -29,7 +31,7 @@ QString FirstUnknown(const QString& pattern, const std::function<bool(const QStr
 
 QString NotAPlaceholderText(const QString& placeholder)
 {
-    return placeholder + QStringLiteral(" is not a placeholder");
+    return Tr("%1 is not a placeholder").arg(placeholder);
 }
 
 } // namespace PlaceholderCatalogue

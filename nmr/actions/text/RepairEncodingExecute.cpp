@@ -1,6 +1,7 @@
 #include "actions/text/RepairEncodingExecute.h"
 
 #include "platform/FileNames.h"
+#include "platform/Translate.h"
 
 #include <array>
 #include <cerrno>
@@ -12,7 +13,7 @@ constexpr int DetailCount = 1;
 
 const QString* DetailTitles()
 {
-    static const std::array<QString, DetailCount> titles = {QStringLiteral("Encoding")};
+    static const std::array<QString, DetailCount> titles = {Tr("Encoding")};
     return titles.data();
 }
 
@@ -110,7 +111,7 @@ std::unique_ptr<CFileDescriptor> CRepairEncodingExecute::Transform(const CFileDe
     QString part = RepairPart(result->part, chosen, &decoded);
     if (!decoded) {
         if (copyDetails)
-            result->SetDetailValue(0, QStringLiteral("Not %1").arg(chosen));
+            result->SetDetailValue(0, Tr("Not %1").arg(chosen));
         return result;
     }
     // Normal forms are defined on characters: bytes still undecodable are left where they are.

@@ -1,4 +1,5 @@
 #include "actions/text/TextPosition.h"
+#include "platform/Translate.h"
 
 #include <algorithm>
 #include <limits>
@@ -7,15 +8,15 @@ namespace TextPosition {
 
 QStringList OriginItems()
 {
-    return {QStringLiteral("from the beginning"), QStringLiteral("from the end")};
+    return {Tr("from the beginning"), Tr("from the end")};
 }
 
 QStringList SelectorItems()
 {
-    return {QStringLiteral("1st"),         QStringLiteral("2nd"),         QStringLiteral("3rd"),
-            QStringLiteral("4th"),         QStringLiteral("5th"),         QStringLiteral("6th"),
-            QStringLiteral("last"),        QStringLiteral("2nd to last"), QStringLiteral("3rd to last"),
-            QStringLiteral("4th to last"), QStringLiteral("5th to last"), QStringLiteral("6th to last")};
+    return {Tr("1st"),         Tr("2nd"),         Tr("3rd"),
+            Tr("4th"),         Tr("5th"),         Tr("6th"),
+            Tr("last"),        Tr("2nd to last"), Tr("3rd to last"),
+            Tr("4th to last"), Tr("5th to last"), Tr("6th to last")};
 }
 
 int ReadNumber(const QString& text)

@@ -1,6 +1,7 @@
 #include "panels/framework/HelpBrowser.h"
 
 #include "drawing/Look.h"
+#include "platform/Translate.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -32,7 +33,7 @@ void SetOpener(Opener opener)
 
 QString NotOpenedText(const QString& pagePath)
 {
-    return QStringLiteral("No browser opened the help page. Open this file in a browser to read it:\n%1")
+    return Tr("No browser opened the help page. Open this file in a browser to read it:\n%1")
         .arg(pagePath);
 }
 

@@ -16,6 +16,7 @@
 #include "drawing/FieldLabels.h"
 #include "drawing/ODButton.h"
 #include "drawing/ODLabel.h"
+#include "platform/Translate.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -132,7 +133,7 @@ QWidget* CRenameDlg::EnsureCreated(QWidget* parent)
 
     CreateControls();
     // The label first: a caption is the buddy of the field made after it.
-    QLabel* changeLabel = Label(ChangeLabelId, QStringLiteral("Chan&ge:"));
+    QLabel* changeLabel = Label(ChangeLabelId, Tr("Chan&ge:"));
     auto* changeCombo = Combo(ChangeComboId);
     changeLabel->setBuddy(changeCombo);
     AddRow({changeLabel, changeCombo});
@@ -205,10 +206,10 @@ void CRenameDlg::ApplyFont(const QFont& font)
 void CRenameDlg::FillRenameKindCombo(QComboBox* combo)
 {
     combo->clear();
-    combo->addItem(QStringLiteral("Entire file name"));
-    combo->addItem(QStringLiteral("File name only"));
-    combo->addItem(QStringLiteral("File extension only (including separator)"));
-    combo->addItem(QStringLiteral("File extension only (excluding separator)"));
+    combo->addItem(Tr("Entire file name"));
+    combo->addItem(Tr("File name only"));
+    combo->addItem(Tr("File extension only (including separator)"));
+    combo->addItem(Tr("File extension only (excluding separator)"));
     combo->setCurrentIndex(0);
 }
 
@@ -365,8 +366,8 @@ QPushButton* CRenameDlg::Button(int controlId, const QString& text)
     }
     auto* button = Drawing::Tagged(new Drawing::CBmpButton(text, panel), controlId);
     button->SetBitmaps(picture, picture, picture);
-    button->setToolTip(text == QLatin1String("?") ? QStringLiteral("Help") : QString());
-    button->setAccessibleName(text == QLatin1String("?") ? QStringLiteral("Help") : QStringLiteral("Information"));
+    button->setToolTip(text == QLatin1String("?") ? Tr("Help") : QString());
+    button->setAccessibleName(text == QLatin1String("?") ? Tr("Help") : Tr("Information"));
     return button;
 }
 

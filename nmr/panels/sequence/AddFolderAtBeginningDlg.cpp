@@ -1,4 +1,5 @@
 #include "panels/sequence/AddFolderAtBeginningDlg.h"
+#include "platform/Translate.h"
 
 CAddFolderAtBeginningDlg::CAddFolderAtBeginningDlg(std::unique_ptr<CActionSettings> values) : CRenameDlg(std::move(values))
 {
@@ -6,5 +7,5 @@ CAddFolderAtBeginningDlg::CAddFolderAtBeginningDlg(std::unique_ptr<CActionSettin
 
 void CAddFolderAtBeginningDlg::CreateControls()
 {
-    AddRow({Check(Settings::Space, QStringLiteral("Add a trailing space"))});
+    AddRow({Check(Settings::Space, Tr("Add a trailing space"))});
 }

@@ -1,4 +1,5 @@
 #include "panels/sequence/AddFolderAtEndDlg.h"
+#include "platform/Translate.h"
 
 CAddFolderAtEndDlg::CAddFolderAtEndDlg(std::unique_ptr<CActionSettings> values) : CRenameDlg(std::move(values))
 {
@@ -6,5 +7,5 @@ CAddFolderAtEndDlg::CAddFolderAtEndDlg(std::unique_ptr<CActionSettings> values) 
 
 void CAddFolderAtEndDlg::CreateControls()
 {
-    AddRow({Check(Settings::Space, QStringLiteral("Add a leading space"))});
+    AddRow({Check(Settings::Space, Tr("Add a leading space"))});
 }

@@ -1,6 +1,7 @@
 #include "panels/sequence/AddNumberAnywhereDlg.h"
 
 #include "actions/text/TextPosition.h"
+#include "platform/Translate.h"
 
 #include <QGridLayout>
 #include <QRadioButton>
@@ -13,19 +14,19 @@ CAddNumberAnywhereDlg::CAddNumberAnywhereDlg(std::unique_ptr<CActionSettings> va
 
 void CAddNumberAnywhereDlg::CreateSequenceControls()
 {
-    AddRow({Label(C::AtLabel, QStringLiteral("At:"))});
+    AddRow({Label(C::AtLabel, Tr("At:"))});
     // Both radio buttons in one parent, so that choosing one clears the other.
     auto* at = new QWidget(Widget());
     auto* grid = new QGridLayout(at);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(Radio(C::PositionRadio, QStringLiteral("position number")), 0, 0);
-    grid->addWidget(Named(Edit(C::PositionEdit, true), QStringLiteral("position number")), 0, 1);
-    grid->addWidget(Named(Combo(C::OriginCombo, TextPosition::OriginItems()), QStringLiteral("counted")), 0, 2, 1, 2);
-    grid->addWidget(Named(Radio(C::OccurrenceRadio, QString()), QStringLiteral("at an occurence")), 1, 0);
-    grid->addWidget(Named(Combo(C::SideCombo, {QStringLiteral("before the"), QStringLiteral("after the")}),
-                          QStringLiteral("before or after")), 1, 1);
-    grid->addWidget(Named(Combo(C::SelectorCombo, TextPosition::SelectorItems()), QStringLiteral("which occurence")), 1, 2);
-    grid->addWidget(Label(C::OccurrenceLabel, QStringLiteral("occurence of")), 1, 3);
+    grid->addWidget(Radio(C::PositionRadio, Tr("position number")), 0, 0);
+    grid->addWidget(Named(Edit(C::PositionEdit, true), Tr("position number")), 0, 1);
+    grid->addWidget(Named(Combo(C::OriginCombo, TextPosition::OriginItems()), Tr("counted")), 0, 2, 1, 2);
+    grid->addWidget(Named(Radio(C::OccurrenceRadio, QString()), Tr("at an occurence")), 1, 0);
+    grid->addWidget(Named(Combo(C::SideCombo, {Tr("before the"), Tr("after the")}),
+                          Tr("before or after")), 1, 1);
+    grid->addWidget(Named(Combo(C::SelectorCombo, TextPosition::SelectorItems()), Tr("which occurence")), 1, 2);
+    grid->addWidget(Label(C::OccurrenceLabel, Tr("occurence of")), 1, 3);
     grid->addWidget(Edit(C::OccurrenceEdit), 1, 4);
     AddRow({at});
 }

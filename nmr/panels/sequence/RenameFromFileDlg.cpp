@@ -5,6 +5,7 @@
 #include "panels/framework/HelpBrowser.h"
 #include "platform/ErrorText.h"
 #include "platform/FileNames.h"
+#include "platform/Translate.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -32,8 +33,8 @@ QString DraggedFile(const QMimeData* data)
 CRenameFromFileDlg::CRenameFromFileDlg(std::unique_ptr<CActionSettings> values) : CRenameDlg(std::move(values))
 {
     chooseListFile = [](QWidget* parent) {
-        return QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), QString(),
-                                            QStringLiteral("All supported files (*.txt *.csv);;Text Files (*.txt);;"
+        return QFileDialog::getOpenFileName(parent, Tr("Open"), QString(),
+                                            Tr("All supported files (*.txt *.csv);;Text Files (*.txt);;"
                                                            "Csv Files (*.csv)"));
     };
     openManual = [this](const QUrl& address) { HelpBrowser::Show(Widget(), address.toLocalFile()); };
@@ -50,7 +51,7 @@ void CRenameFromFileDlg::CreateControls()
     path->installEventFilter(this);
     // Connected before the base's own notification, so the list is read before the preview.
     connect(path, &QLineEdit::textEdited, this, [this](const QString& text) { LoadNameList(text, Trigger::Typing); });
-    QPushButton* browse = Button(C::Browse, QStringLiteral("Browse ..."));
+    QPushButton* browse = Button(C::Browse, Tr("Browse ..."));
     connect(browse, &QPushButton::clicked, this, [this] {
         const QString chosen = chooseListFile ? chooseListFile(Widget()) : QString();
         if (!chosen.isEmpty())
@@ -60,7 +61,7 @@ void CRenameFromFileDlg::CreateControls()
     help->setMaximumWidth(help->sizeHint().height() + 8);
     connect(help, &QPushButton::clicked, this, [this] {
         if (const int code = ListFileManual::WritePage())
-            Drawing::ShowMessage(QMessageBox::Critical, Widget(), QStringLiteral("Error"), Platform::ErrorText(code));
+            Drawing::ShowMessage(QMessageBox::Critical, Widget(), Tr("Error"), Platform::ErrorText(code));
         else if (openManual)
             openManual(ManualAddress());
     });
@@ -70,17 +71,17 @@ void CRenameFromFileDlg::CreateControls()
     pathLayout->addWidget(path, 1);
     pathLayout->addWidget(browse);
     pathLayout->addWidget(help);
-    AddRow({Label(C::PathLabel, QStringLiteral("From File:")), pathRow});
+    AddRow({Label(C::PathLabel, Tr("From File:")), pathRow});
 
     QLabel* status = Label(C::Status, S().statusText);
     status->setWordWrap(true); // the count of matches makes it long
-    QPushButton* clear = Button(C::Clear, QStringLiteral("Clear"));
+    QPushButton* clear = Button(C::Clear, Tr("Clear"));
     connect(clear, &QPushButton::clicked, this, [this] {
         S().ClearNameList();
         ShowStatus();
         NotifyParametersChanged();
     });
-    QPushButton* reload = Button(C::Reload, QStringLiteral("Reload"));
+    QPushButton* reload = Button(C::Reload, Tr("Reload"));
     connect(reload, &QPushButton::clicked, this, [this] {
         if (auto* edit = qobject_cast<QLineEdit*>(Control(C::Path)))
             LoadNameList(edit->text(), Trigger::Command);
@@ -114,7 +115,7 @@ void CRenameFromFileDlg::CreateControls()
 
 QString CRenameFromFileDlg::MatchText(int matched, int total)
 {
-    return QStringLiteral("%1 of %2 items match the list").arg(matched).arg(total);
+    return Tr("%1 of %2 items match the list").arg(matched).arg(total);
 }
 
 void CRenameFromFileDlg::SetInitialFocus()
@@ -158,7 +159,7 @@ void CRenameFromFileDlg::ShowRead(const NameList::LoadResult& result, Trigger tr
     const bool unfinished =
         trigger != Trigger::Command && (result.outcome == Outcome::Missing || result.outcome == Outcome::IsFolder);
     if (!unfinished)
-        Drawing::ShowMessage(QMessageBox::Critical, Widget(), QStringLiteral("Error"), result.message);
+        Drawing::ShowMessage(QMessageBox::Critical, Widget(), Tr("Error"), result.message);
 }
 
 void CRenameFromFileDlg::ShowStatus()

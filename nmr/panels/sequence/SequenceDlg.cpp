@@ -2,6 +2,7 @@
 
 #include "actions/sequence/LetterNumbers.h"
 #include "panels/framework/WholeTextFocus.h"
+#include "platform/Translate.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -17,18 +18,18 @@ CSequenceDlg::CSequenceDlg(std::unique_ptr<CActionSettings> values) : CRenameDlg
 QStringList CSequenceDlg::OrderTexts()
 {
     return {
-        QStringLiteral("By name and sequence number (from A to Z)"),
-        QStringLiteral("By name and sequence number (from Z to A)"),
-        QStringLiteral("By Name (from A to Z)"),
-        QStringLiteral("By Name (from Z to A)"),
-        QStringLiteral("By Modification Date (from older to newer)"),
-        QStringLiteral("By Modification Date (from newer to older)"),
-        QStringLiteral("By Creation Date (from older to newer)"),
-        QStringLiteral("By Creation Date (from newer to older)"),
-        QStringLiteral("By Picture Taken Date (from older to newer)"),
-        QStringLiteral("By Picture Taken Date (from newer to older)"),
-        QStringLiteral("By Random Order"),
-        QStringLiteral("By Folder Order"),
+        Tr("By name and sequence number (from A to Z)"),
+        Tr("By name and sequence number (from Z to A)"),
+        Tr("By Name (from A to Z)"),
+        Tr("By Name (from Z to A)"),
+        Tr("By Modification Date (from older to newer)"),
+        Tr("By Modification Date (from newer to older)"),
+        Tr("By Creation Date (from older to newer)"),
+        Tr("By Creation Date (from newer to older)"),
+        Tr("By Picture Taken Date (from older to newer)"),
+        Tr("By Picture Taken Date (from newer to older)"),
+        Tr("By Random Order"),
+        Tr("By Folder Order"),
     };
 }
 
@@ -41,24 +42,24 @@ void CSequenceDlg::SetInitialFocus()
 void CSequenceDlg::CreateControls()
 {
     if (S().Declares(C::Prefix))
-        AddRow({Label(C::PrefixLabel, QStringLiteral("Prefix:")), Edit(C::Prefix)});
+        AddRow({Label(C::PrefixLabel, Tr("Prefix:")), Edit(C::Prefix)});
     if (S().Declares(C::Start)) {
         AddCounterRows();
     } else {
         if (S().Declares(C::Calculations))
-            AddInlineRow(Label(C::CalculationsLabel, QStringLiteral("Calculations:")),
-                         {Combo(C::Calculations, {QStringLiteral("Add"), QStringLiteral("Subtract")}),
-                          Edit(C::Amount, true), Label(C::AmountUnit, QStringLiteral("to existing number"))});
+            AddInlineRow(Label(C::CalculationsLabel, Tr("Calculations:")),
+                         {Combo(C::Calculations, {Tr("Add"), Tr("Subtract")}),
+                          Edit(C::Amount, true), Label(C::AmountUnit, Tr("to existing number"))});
         if (S().Declares(C::Padding))
             AddPaddingRow();
     }
     if (S().Declares(C::Suffix))
-        AddRow({Label(C::SuffixLabel, QStringLiteral("Suffix:")), Edit(C::Suffix)});
+        AddRow({Label(C::SuffixLabel, Tr("Suffix:")), Edit(C::Suffix)});
     if (S().Declares(C::Uppercase))
-        AddRow({Check(C::Uppercase, QStringLiteral("Use uppercase characters"))});
+        AddRow({Check(C::Uppercase, Tr("Use uppercase characters"))});
     CreateSequenceControls();
-    AddRow({Label(C::OrderLabel, QStringLiteral("Order:")), Combo(C::Order, OrderTexts())});
-    AddRow({Check(C::SortFolders, QStringLiteral("Sort each subfolder separately"))});
+    AddRow({Label(C::OrderLabel, Tr("Order:")), Combo(C::Order, OrderTexts())});
+    AddRow({Check(C::SortFolders, Tr("Sort each subfolder separately"))});
 }
 
 void CSequenceDlg::AddCounterRows()
@@ -66,15 +67,15 @@ void CSequenceDlg::AddCounterRows()
     QLineEdit* startEdit = Edit(C::Start, !CountsLetters());
     if (CountsLetters())
         connect(startEdit, &QLineEdit::textEdited, this, &CSequenceDlg::OnStartEdited);
-    AddRow({Label(C::StartLabel, QStringLiteral("Start with:")), startEdit});
-    AddRow({Label(C::StepLabel, QStringLiteral("Step value:")), Edit(C::Step, true)});
+    AddRow({Label(C::StartLabel, Tr("Start with:")), startEdit});
+    AddRow({Label(C::StepLabel, Tr("Step value:")), Edit(C::Step, true)});
     AddPaddingRow();
 }
 
 void CSequenceDlg::AddPaddingRow()
 {
-    const QString unit = CountsLetters() ? QStringLiteral("letters minimum") : QStringLiteral("digits minimum");
-    AddInlineRow(Label(C::PaddingLabel, QStringLiteral("Padding:")), {Edit(C::Padding, true), Label(C::PaddingUnit, unit)});
+    const QString unit = CountsLetters() ? Tr("letters minimum") : Tr("digits minimum");
+    AddInlineRow(Label(C::PaddingLabel, Tr("Padding:")), {Edit(C::Padding, true), Label(C::PaddingUnit, unit)});
 }
 
 void CSequenceDlg::AddInlineRow(QWidget* label, std::initializer_list<QWidget*> controls)

@@ -4,6 +4,7 @@
 #include "drawing/ControlTags.h"
 #include "panels/tags/PatternEdit.h"
 #include "panels/tags/PlaceholderPicker.h"
+#include "platform/Translate.h"
 
 using C = CAddTagsSettings;
 
@@ -14,8 +15,8 @@ CAddTagsDlg::CAddTagsDlg(std::unique_ptr<CActionSettings> values) : CRenameDlg(s
 void CAddTagsDlg::CreateControls()
 {
     patternEdit = Drawing::Tagged(new PatternEdit(Widget()), C::Pattern);
-    AddRow({Label(C::PatternLabel, QStringLiteral("Pattern:")), patternEdit});
-    AddRow({Label(C::AvailableLabel, QStringLiteral("Available Tags:"))});
+    AddRow({Label(C::PatternLabel, Tr("Pattern:")), patternEdit});
+    AddRow({Label(C::AvailableLabel, Tr("Available Tags:"))});
     picker = new PlaceholderPicker(ImagePattern::Catalogue(),
                                    {{C::Image, C::Camera, C::ShootingDate}, C::ScrollBar, C::FrameTop, true}, Widget());
     picker->onPlaceholder = [this](const QString& placeholder) { InsertPlaceholder(placeholder); };

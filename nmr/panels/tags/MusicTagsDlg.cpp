@@ -5,6 +5,7 @@
 #include "panels/tags/PlaceholderPicker.h"
 #include "panels/tags/TagsManual.h"
 #include "actions/tags/MusicPattern.h"
+#include "platform/Translate.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -35,12 +36,12 @@ void CMusicTagsDlg::SetInitialFocus()
 void CMusicTagsDlg::CreateControls()
 {
     auto* description = Label(C::Description,
-                              QStringLiteral("This action replaces the placeholder text enclosed in between the < and > "
+                              Tr("This action replaces the placeholder text enclosed in between the < and > "
                                              "symbols with the text from the MP3 or AAC tags in your music files."));
     description->setWordWrap(true);
     auto* help = Button(C::Help, QStringLiteral("?"));
     help->setFixedWidth(help->sizeHint().height());
-    help->setToolTip(QStringLiteral("Placeholders and patterns"));
+    help->setToolTip(Tr("Placeholders and patterns"));
     QObject::connect(help, &QPushButton::clicked, this, [this] { TagsManual::Open(Widget()); });
     auto* top = new QWidget(Widget());
     auto* topLayout = new QHBoxLayout(top);
@@ -50,7 +51,7 @@ void CMusicTagsDlg::CreateControls()
     AddRow({top});
 
     auto* presets = Combo(C::Presets,
-                          {QStringLiteral("Select a pattern"), QStringLiteral("<Artist> - <Song>"),
+                          {Tr("Select a pattern"), QStringLiteral("<Artist> - <Song>"),
                            QStringLiteral("<Artist> - <Album> - <Song>"),
                            QStringLiteral("<Artist> - <Album> - <Song> (<TrackNum>)"),
                            QStringLiteral("<Artist> - <Album> - <Song> (<TrackNum>/<NumTracks>)")});
@@ -60,11 +61,11 @@ void CMusicTagsDlg::CreateControls()
     QObject::connect(presets, &QComboBox::activated, this, [this, presets](int index) {
         ApplyPreset(presets->itemData(index).isValid() ? presets->itemData(index).toInt() : 2);
     });
-    AddRow({Label(C::PresetLabel, QStringLiteral("Patterns:")), presets});
+    AddRow({Label(C::PresetLabel, Tr("Patterns:")), presets});
 
-    const QStringList captions{QStringLiteral("Preferred Patt.:"), QStringLiteral("Fallback Patt.1:"),
-                               QStringLiteral("Fallback Patt.2:"), QStringLiteral("Fallback Patt.3:"),
-                               QStringLiteral("Fallback Patt.4:")};
+    const QStringList captions{Tr("Preferred Patt.:"), Tr("Fallback Patt.1:"),
+                               Tr("Fallback Patt.2:"), Tr("Fallback Patt.3:"),
+                               Tr("Fallback Patt.4:")};
     for (int i = 0; i < C::PatternCount; ++i)
         AddRow({Label(C::PreferredLabel + i, captions[i]), Edit(C::Preferred + i)});
 

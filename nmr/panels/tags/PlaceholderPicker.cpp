@@ -3,6 +3,7 @@
 #include "drawing/CheckButton.h"
 #include "drawing/ControlTags.h"
 #include "panels/tags/RenameUsingTagsChildDlg.h"
+#include "platform/Translate.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -42,7 +43,8 @@ PlaceholderPicker::PlaceholderPicker(const std::vector<PlaceholderCatalogue::Cat
     for (std::size_t i = 0; i < catalogue.size(); ++i) {
         const QString name = catalogue[i].name;
         // "Artist & Song" shows its ampersand; the panel gives the button an access key of its own.
-        QString caption = name;
+        // The name stays the category's key; only the caption is translated.
+        QString caption = Tr(name);
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
         auto* radio = TaggedIf(new Drawing::COptionButton(caption, this), i < ids.categories.size() ? ids.categories[i] : 0);
         radio->setChecked(i == 0);

@@ -5,6 +5,7 @@
 
 #include "actions/tags/ImagePattern.h"
 #include "drawing/ControlTags.h"
+#include "platform/Translate.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -55,7 +56,7 @@ void CRenameUsingTagsChildDlg::ShowCategory(const QString& name)
         const bool shown = row < static_cast<int>(category->items.size());
         if (shown) {
             buttons[row]->setText(category->items[row].placeholder);
-            labels[row]->setText(category->items[row].description);
+            labels[row]->setText(Tr(category->items[row].description));
         }
         buttons[row]->setVisible(shown);
         labels[row]->setVisible(shown);

@@ -4,6 +4,7 @@
 #include "drawing/Look.h"
 #include "panels/framework/HelpBrowser.h"
 #include "platform/ErrorText.h"
+#include "platform/Translate.h"
 
 #include <QMessageBox>
 
@@ -108,7 +109,7 @@ same).</p>
 void Open(QWidget* parent)
 {
     if (const int code = HelpPage::Write(QString::fromLatin1(fileName), QByteArray(page))) {
-        Drawing::ShowMessage(QMessageBox::Critical, parent, QStringLiteral("Error"), Platform::ErrorText(code));
+        Drawing::ShowMessage(QMessageBox::Critical, parent, Tr("Error"), Platform::ErrorText(code));
         return;
     }
     HelpBrowser::Show(parent, HelpPage::Path(QString::fromLatin1(fileName)));

@@ -3,6 +3,7 @@
 #include "actions/text/TextPosition.h"
 #include "panels/framework/ControlRows.h"
 #include "panels/framework/WholeTextFocus.h"
+#include "platform/Translate.h"
 
 using C = CAddAnywhereSettings;
 
@@ -12,17 +13,17 @@ CAddAnywhereDlg::CAddAnywhereDlg(std::unique_ptr<CActionSettings> values) : CRen
 
 void CAddAnywhereDlg::CreateControls()
 {
-    AddRow({Label(C::InsertLabel, QStringLiteral("Insert text:")), Edit(C::InsertText)});
-    AddRow({Label(C::AtLabel, QStringLiteral("At:"))});
-    QRadioButton* byPosition = Radio(C::ByPosition, QStringLiteral("position number"));
-    QRadioButton* byOccurrence = Named(Radio(C::ByOccurrence, QString()), QStringLiteral("at an occurence"));
-    AddRow({ControlRows(Widget(), {{byPosition, Named(Edit(C::PositionText, true), QStringLiteral("position number")),
-                                    Named(Combo(C::PositionOrigin, TextPosition::OriginItems()), QStringLiteral("counted"))},
+    AddRow({Label(C::InsertLabel, Tr("Insert text:")), Edit(C::InsertText)});
+    AddRow({Label(C::AtLabel, Tr("At:"))});
+    QRadioButton* byPosition = Radio(C::ByPosition, Tr("position number"));
+    QRadioButton* byOccurrence = Named(Radio(C::ByOccurrence, QString()), Tr("at an occurence"));
+    AddRow({ControlRows(Widget(), {{byPosition, Named(Edit(C::PositionText, true), Tr("position number")),
+                                    Named(Combo(C::PositionOrigin, TextPosition::OriginItems()), Tr("counted"))},
                                    {byOccurrence,
-                                    Named(Combo(C::OccurrenceSide, {QStringLiteral("before the"), QStringLiteral("after the")}),
-                                          QStringLiteral("before or after")),
-                                    Named(Combo(C::OccurrenceSelector, TextPosition::SelectorItems()), QStringLiteral("which occurence")),
-                                    nullptr, Label(C::OccurrenceLabel, QStringLiteral("occurence of")), Edit(C::OccurrenceText)}})});
+                                    Named(Combo(C::OccurrenceSide, {Tr("before the"), Tr("after the")}),
+                                          Tr("before or after")),
+                                    Named(Combo(C::OccurrenceSelector, TextPosition::SelectorItems()), Tr("which occurence")),
+                                    nullptr, Label(C::OccurrenceLabel, Tr("occurence of")), Edit(C::OccurrenceText)}})});
     // Enabling follows the buttons however they change, a program's setChecked included.
     for (QRadioButton* radio : {byPosition, byOccurrence})
         connect(radio, &QRadioButton::toggled, this, [this] { UpdateControlStates(); });

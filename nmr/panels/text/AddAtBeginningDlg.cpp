@@ -1,6 +1,7 @@
 #include "panels/text/AddAtBeginningDlg.h"
 
 #include "panels/framework/WholeTextFocus.h"
+#include "platform/Translate.h"
 
 using C = CAddAtBeginningSettings;
 
@@ -10,7 +11,7 @@ CAddAtBeginningDlg::CAddAtBeginningDlg(std::unique_ptr<CActionSettings> values) 
 
 void CAddAtBeginningDlg::CreateControls()
 {
-    AddRow({Label(C::TextLabel, QStringLiteral("Add:")), Edit(C::Text)});
+    AddRow({Label(C::TextLabel, Tr("Add:")), Edit(C::Text)});
 }
 
 void CAddAtBeginningDlg::SetInitialFocus()

@@ -1,6 +1,7 @@
 #include "panels/text/AddAtEndDlg.h"
 
 #include "panels/framework/WholeTextFocus.h"
+#include "platform/Translate.h"
 
 using C = CAddAtEndSettings;
 
@@ -10,7 +11,7 @@ CAddAtEndDlg::CAddAtEndDlg(std::unique_ptr<CActionSettings> values) : CRenameDlg
 
 void CAddAtEndDlg::CreateControls()
 {
-    AddRow({Label(C::TextLabel, QStringLiteral("Add:")), Edit(C::Text)});
+    AddRow({Label(C::TextLabel, Tr("Add:")), Edit(C::Text)});
 }
 
 void CAddAtEndDlg::SetInitialFocus()

@@ -1,6 +1,7 @@
 #include "panels/text/CompleteDlg.h"
 
 #include "panels/framework/WholeTextFocus.h"
+#include "platform/Translate.h"
 
 using C = CCompleteSettings;
 
@@ -10,8 +11,8 @@ CCompleteDlg::CCompleteDlg(std::unique_ptr<CActionSettings> values) : CRenameDlg
 
 void CCompleteDlg::CreateControls()
 {
-    AddRow({Label(C::NewTextLabel, QStringLiteral("New name:")), Edit(C::NewText)});
-    QLabel* text = Label(C::Note, QStringLiteral("This option simply renames a file to a predefined name. This is only "
+    AddRow({Label(C::NewTextLabel, Tr("New name:")), Edit(C::NewText)});
+    QLabel* text = Label(C::Note, Tr("This option simply renames a file to a predefined name. This is only "
                                                  "interesting on conjunction with the droplet feature."));
     text->setWordWrap(true);
     AddRow({text});

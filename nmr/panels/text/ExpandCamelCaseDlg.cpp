@@ -1,4 +1,5 @@
 #include "panels/text/ExpandCamelCaseDlg.h"
+#include "platform/Translate.h"
 
 using C = CExpandCamelCaseSettings;
 
@@ -8,5 +9,5 @@ CExpandCamelCaseDlg::CExpandCamelCaseDlg(std::unique_ptr<CActionSettings> values
 
 void CExpandCamelCaseDlg::CreateControls()
 {
-    AddRow({Label(C::SeparatorLabel, QStringLiteral("Separator:")), Edit(C::Separator)});
+    AddRow({Label(C::SeparatorLabel, Tr("Separator:")), Edit(C::Separator)});
 }

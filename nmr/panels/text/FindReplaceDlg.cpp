@@ -1,6 +1,7 @@
 #include "panels/text/FindReplaceDlg.h"
 
 #include "panels/framework/WholeTextFocus.h"
+#include "platform/Translate.h"
 
 using C = CFindReplaceSettings;
 
@@ -10,19 +11,19 @@ CFindReplaceDlg::CFindReplaceDlg(std::unique_ptr<CActionSettings> values) : CRen
 
 void CFindReplaceDlg::CreateControls()
 {
-    AddRow({Label(C::FindLabel, QStringLiteral("Replace:")), Edit(C::Find)});
-    AddRow({Check(C::IgnoreCase, QStringLiteral("Ignore case"))});
-    AddRow({Label(C::ReplacementLabel, QStringLiteral("With:")), Edit(C::Replacement)});
+    AddRow({Label(C::FindLabel, Tr("Replace:")), Edit(C::Find)});
+    AddRow({Check(C::IgnoreCase, Tr("Ignore case"))});
+    AddRow({Label(C::ReplacementLabel, Tr("With:")), Edit(C::Replacement)});
     if (ValuesAs<Settings>().WithOccurrenceList()) {
         // The spelling of "occurence" is the list's own.
         AddRow({Named(Combo(C::OccurrenceList,
-                      {QStringLiteral("Replace all occurences"), QStringLiteral("Replace 1st occurence"),
-                       QStringLiteral("Replace 2nd occurence"), QStringLiteral("Replace 3rd occurence"),
-                       QStringLiteral("Replace 4th occurence"), QStringLiteral("Replace 5th occurence"),
-                       QStringLiteral("Replace last occurence"), QStringLiteral("Replace 2nd to last occurence"),
-                       QStringLiteral("Replace 3rd to last occurence"), QStringLiteral("Replace 4th to last occurence"),
-                       QStringLiteral("Replace 5th to last occurence")}),
-                      QStringLiteral("Which occurences"))});
+                      {Tr("Replace all occurences"), Tr("Replace 1st occurence"),
+                       Tr("Replace 2nd occurence"), Tr("Replace 3rd occurence"),
+                       Tr("Replace 4th occurence"), Tr("Replace 5th occurence"),
+                       Tr("Replace last occurence"), Tr("Replace 2nd to last occurence"),
+                       Tr("Replace 3rd to last occurence"), Tr("Replace 4th to last occurence"),
+                       Tr("Replace 5th to last occurence")}),
+                      Tr("Which occurences"))});
     }
 }
 

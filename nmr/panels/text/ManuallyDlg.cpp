@@ -1,6 +1,7 @@
 #include "panels/text/ManuallyDlg.h"
 
 #include "panels/framework/WholeTextFocus.h"
+#include "platform/Translate.h"
 
 using C = CManuallySettings;
 
@@ -10,8 +11,8 @@ CManuallyDlg::CManuallyDlg(std::unique_ptr<CActionSettings> values) : CRenameDlg
 
 void CManuallyDlg::CreateControls()
 {
-    AddRow({Label(C::SelectLabel, QStringLiteral("Select:")), Edit(C::SelectText)});
-    QLabel* text = Label(C::Note, QStringLiteral("This option simply brings up the rename dialog box for each of the "
+    AddRow({Label(C::SelectLabel, Tr("Select:")), Edit(C::SelectText)});
+    QLabel* text = Label(C::Note, Tr("This option simply brings up the rename dialog box for each of the "
                                                  "selected items, letting you do a manual rename."));
     text->setWordWrap(true);
     AddRow({text});

@@ -1,4 +1,5 @@
 #include "panels/text/PropercaseDlg.h"
+#include "platform/Translate.h"
 
 using C = CPropercaseSettings;
 
@@ -8,10 +9,10 @@ CPropercaseDlg::CPropercaseDlg(std::unique_ptr<CActionSettings> values) : CRenam
 
 void CPropercaseDlg::CreateControls()
 {
-    AddRow({Label(C::TypeLabel, QStringLiteral("Replace:")),
-            Combo(C::TypeList, {QStringLiteral("only spaces delimit words"),
-                                QStringLiteral("all punctuation marks delimit words"),
-                                QStringLiteral("all punctuation marks except ' delimit words")})});
+    AddRow({Label(C::TypeLabel, Tr("Replace:")),
+            Combo(C::TypeList, {Tr("only spaces delimit words"),
+                                Tr("all punctuation marks delimit words"),
+                                Tr("all punctuation marks except ' delimit words")})});
 }
 
 void CPropercaseDlg::SetInitialFocus()

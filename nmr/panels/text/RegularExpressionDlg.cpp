@@ -2,6 +2,7 @@
 
 #include "actions/text/ReplaceRegularExpressionExecute.h"
 #include "panels/framework/WholeTextFocus.h"
+#include "platform/Translate.h"
 
 using C = CRegularExpressionSettings;
 
@@ -12,7 +13,7 @@ CRegularExpressionDlg::CRegularExpressionDlg(std::unique_ptr<CActionSettings> va
 void CRegularExpressionDlg::CreateControls()
 {
     QLineEdit* patternEdit = Edit(C::Pattern);
-    AddRow({Label(C::PatternLabel, QStringLiteral("Pattern:")), patternEdit});
+    AddRow({Label(C::PatternLabel, Tr("Pattern:")), patternEdit});
     // An invalid pattern renames nothing; the reason stands right under it.
     QLabel* error = Label(C::PatternError, QString());
     error->setObjectName(QStringLiteral("patternError"));
@@ -20,9 +21,9 @@ void CRegularExpressionDlg::CreateControls()
     error->setStyleSheet(QStringLiteral("color: #b00020"));
     error->hide();
     AddRow({error});
-    QCheckBox* ignore = Check(C::IgnoreCase, QStringLiteral("Ignore case"));
+    QCheckBox* ignore = Check(C::IgnoreCase, Tr("Ignore case"));
     AddRow({ignore});
-    AddRow({Label(C::SubstitutionLabel, QStringLiteral("Substitution:")), Edit(C::Substitution)});
+    AddRow({Label(C::SubstitutionLabel, Tr("Substitution:")), Edit(C::Substitution)});
     auto check = [patternEdit, ignore, error] {
         const QString why = RegularExpressionError(patternEdit->text(), ignore->isChecked() ? 1 : 0);
         error->setText(why);

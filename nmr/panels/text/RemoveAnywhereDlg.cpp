@@ -3,6 +3,7 @@
 #include "actions/text/TextPosition.h"
 #include "panels/framework/ControlRows.h"
 #include "panels/framework/WholeTextFocus.h"
+#include "platform/Translate.h"
 
 using C = CRemoveAnywhereSettings;
 
@@ -23,35 +24,35 @@ CRemoveAnywhereDlg::CRemoveAnywhereDlg(std::unique_ptr<CActionSettings> values) 
 void CRemoveAnywhereDlg::CreateControls()
 {
     QWidget* panel = Widget();
-    const QString occurrenceOf = QStringLiteral("occurence of");
+    const QString occurrenceOf = Tr("occurence of");
 
-    AddRow({Label(C::FromLabel, QStringLiteral("Starting From:"))});
-    QRadioButton* fromPosition = Radio(C::FromPosition, QStringLiteral("position number"));
-    QRadioButton* fromOccurrence = Radio(C::FromOccurrence, QStringLiteral("the"));
+    AddRow({Label(C::FromLabel, Tr("Starting From:"))});
+    QRadioButton* fromPosition = Radio(C::FromPosition, Tr("position number"));
+    QRadioButton* fromOccurrence = Radio(C::FromOccurrence, Tr("the"));
     // Two boxes: the start and the end choices are separate groups of buttons.
-    AddRow({ControlRows(panel, {{fromPosition, Named(Edit(C::FromPositionText, true), QStringLiteral("starting from position number")),
-                                 Named(Combo(C::FromPositionOrigin, TextPosition::OriginItems()), QStringLiteral("starting position counted"))},
+    AddRow({ControlRows(panel, {{fromPosition, Named(Edit(C::FromPositionText, true), Tr("starting from position number")),
+                                 Named(Combo(C::FromPositionOrigin, TextPosition::OriginItems()), Tr("starting position counted"))},
                                 {fromOccurrence, Named(Combo(C::FromOccurrenceSelector, TextPosition::SelectorItems()),
-                                                       QStringLiteral("starting from which occurence")),
+                                                       Tr("starting from which occurence")),
                                  Label(C::FromOccurrenceLabel, occurrenceOf), Edit(C::FromOccurrenceText)}})});
 
-    AddRow({Label(C::ToLabel, QStringLiteral("To:"))});
-    QRadioButton* toPosition = Radio(C::ToPosition, QStringLiteral("position number"));
-    QRadioButton* toOccurrence = Radio(C::ToOccurrence, QStringLiteral("the"));
-    QRadioButton* toCount = Radio(C::ToCount, QStringLiteral("Remove the"));
+    AddRow({Label(C::ToLabel, Tr("To:"))});
+    QRadioButton* toPosition = Radio(C::ToPosition, Tr("position number"));
+    QRadioButton* toOccurrence = Radio(C::ToOccurrence, Tr("the"));
+    QRadioButton* toCount = Radio(C::ToCount, Tr("Remove the"));
     AddRow({ControlRows(
         panel,
-        {{toPosition, Named(Edit(C::ToPositionText, true), QStringLiteral("to position number")),
-          Named(Combo(C::ToPositionOrigin, TextPosition::OriginItems()), QStringLiteral("end position counted"))},
+        {{toPosition, Named(Edit(C::ToPositionText, true), Tr("to position number")),
+          Named(Combo(C::ToPositionOrigin, TextPosition::OriginItems()), Tr("end position counted"))},
          {toOccurrence,
-          Named(Combo(C::ToOccurrenceSide, {QStringLiteral("start of the"), QStringLiteral("end of the")}),
-                QStringLiteral("to the start or end")),
-          Named(Combo(C::ToOccurrenceSelector, TextPosition::SelectorItems()), QStringLiteral("to which occurence")),
+          Named(Combo(C::ToOccurrenceSide, {Tr("start of the"), Tr("end of the")}),
+                Tr("to the start or end")),
+          Named(Combo(C::ToOccurrenceSelector, TextPosition::SelectorItems()), Tr("to which occurence")),
           Label(C::ToOccurrenceLabel, occurrenceOf), Edit(C::ToOccurrenceText)},
-         {toCount, Named(Combo(C::ToCountDirection, {QStringLiteral("next"), QStringLiteral("previous")}),
-                         QStringLiteral("next or previous")),
-          Named(Edit(C::ToCountText, true), QStringLiteral("how many characters")),
-          Label(C::CharactersLabel, QStringLiteral("characters"))}})});
+         {toCount, Named(Combo(C::ToCountDirection, {Tr("next"), Tr("previous")}),
+                         Tr("next or previous")),
+          Named(Edit(C::ToCountText, true), Tr("how many characters")),
+          Label(C::CharactersLabel, Tr("characters"))}})});
 
     // Enabling follows the buttons however they change, a program's setChecked included.
     for (QRadioButton* radio : {fromPosition, fromOccurrence, toPosition, toOccurrence, toCount})

@@ -1,6 +1,7 @@
 #include "panels/text/RemoveAtBeginningDlg.h"
 
 #include "panels/framework/WholeTextFocus.h"
+#include "platform/Translate.h"
 
 using C = CRemoveAtBeginningSettings;
 
@@ -10,8 +11,8 @@ CRemoveAtBeginningDlg::CRemoveAtBeginningDlg(std::unique_ptr<CActionSettings> va
 
 void CRemoveAtBeginningDlg::CreateControls()
 {
-    AddRow({Label(C::RemoveLabel, QStringLiteral("Remove:")), Edit(C::Count, true),
-            Label(C::CharactersLabel, QStringLiteral("characters"))});
+    AddRow({Label(C::RemoveLabel, Tr("Remove:")), Edit(C::Count, true),
+            Label(C::CharactersLabel, Tr("characters"))});
 }
 
 void CRemoveAtBeginningDlg::SetInitialFocus()

@@ -1,6 +1,7 @@
 #include "panels/text/RemoveAtEndDlg.h"
 
 #include "panels/framework/WholeTextFocus.h"
+#include "platform/Translate.h"
 
 using C = CRemoveAtEndSettings;
 
@@ -10,8 +11,8 @@ CRemoveAtEndDlg::CRemoveAtEndDlg(std::unique_ptr<CActionSettings> values) : CRen
 
 void CRemoveAtEndDlg::CreateControls()
 {
-    AddRow({Label(C::RemoveLabel, QStringLiteral("Remove:")), Edit(C::Count, true),
-            Label(C::CharactersLabel, QStringLiteral("characters"))});
+    AddRow({Label(C::RemoveLabel, Tr("Remove:")), Edit(C::Count, true),
+            Label(C::CharactersLabel, Tr("characters"))});
 }
 
 void CRemoveAtEndDlg::SetInitialFocus()

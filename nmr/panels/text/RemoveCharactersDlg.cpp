@@ -1,4 +1,5 @@
 #include "panels/text/RemoveCharactersDlg.h"
+#include "platform/Translate.h"
 
 #include <QGridLayout>
 
@@ -10,7 +11,7 @@ CRemoveCharactersDlg::CRemoveCharactersDlg(std::unique_ptr<CActionSettings> valu
 
 void CRemoveCharactersDlg::CreateControls()
 {
-    QLabel* note = Label(C::Note, QStringLiteral("This action operates on individual characters not on character strings. "
+    QLabel* note = Label(C::Note, Tr("This action operates on individual characters not on character strings. "
                                                  "Use the actions in the \"Text\" category to perform operations on "
                                                  "character sequences."));
     note->setWordWrap(true);
@@ -20,13 +21,14 @@ void CRemoveCharactersDlg::CreateControls()
     auto* grid = new QGridLayout(table);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setColumnStretch(0, 1);
-    QLabel* remove = Label(C::RemoveLabel, QStringLiteral("Remove all these characters:"));
+    QLabel* remove = Label(C::RemoveLabel, Tr("Remove all these characters:"));
     grid->addWidget(remove, 0, 0);
     grid->addWidget(Button(C::InfoButton, QStringLiteral("i")), 0, 1, Qt::AlignLeft);
     for (int row = 0; row < C::Rows; ++row) {
-        const QString number = row == 0 ? QString() : QStringLiteral(" %1").arg(row + 1);
-        grid->addWidget(Named(Edit(C::FirstEdit + 2 * row), QStringLiteral("Remove all these characters") + number), row + 1, 0);
-        grid->addWidget(Check(C::FirstEdit + 2 * row + 1, QStringLiteral("Ignore case")), row + 1, 1);
+        const QString name = row == 0 ? Tr("Remove all these characters")
+                                      : Tr("Remove all these characters %1").arg(row + 1);
+        grid->addWidget(Named(Edit(C::FirstEdit + 2 * row), name), row + 1, 0);
+        grid->addWidget(Check(C::FirstEdit + 2 * row + 1, Tr("Ignore case")), row + 1, 1);
     }
     remove->setBuddy(Control(C::FirstEdit));
     AddRow({table});

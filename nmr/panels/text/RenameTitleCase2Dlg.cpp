@@ -1,4 +1,5 @@
 #include "panels/text/RenameTitleCase2Dlg.h"
+#include "platform/Translate.h"
 
 using C = CRenameTitleCase2Settings;
 
@@ -8,11 +9,11 @@ CRenameTitleCase2Dlg::CRenameTitleCase2Dlg(std::unique_ptr<CActionSettings> valu
 
 void CRenameTitleCase2Dlg::CreateControls()
 {
-    AddRow({Label(C::WordLimitsLabel, QStringLiteral("Word Limits:"))});
-    AddRow({Radio(C::OnlySpaces, QStringLiteral("Only spaces delimit words"))});
-    AddRow({Radio(C::AllNonLetters, QStringLiteral("All non-letter characters delimit words"))});
-    AddRow({Radio(C::AllPunctuations, QStringLiteral("All punctuation signs and spaces delimit words"))});
-    AddRow({Check(C::ForceLower, QStringLiteral("Force letters to lowercase where appropriate"))});
+    AddRow({Label(C::WordLimitsLabel, Tr("Word Limits:"))});
+    AddRow({Radio(C::OnlySpaces, Tr("Only spaces delimit words"))});
+    AddRow({Radio(C::AllNonLetters, Tr("All non-letter characters delimit words"))});
+    AddRow({Radio(C::AllPunctuations, Tr("All punctuation signs and spaces delimit words"))});
+    AddRow({Check(C::ForceLower, Tr("Force letters to lowercase where appropriate"))});
 }
 
 void CRenameTitleCase2Dlg::SetInitialFocus()

@@ -1,6 +1,7 @@
 #include "panels/text/RepairEncodingDlg.h"
 
 #include "actions/text/RepairEncodingExecute.h"
+#include "platform/Translate.h"
 
 using C = CRepairEncodingSettings;
 
@@ -13,11 +14,11 @@ void CRepairEncodingDlg::CreateControls()
     QStringList encodings;
     for (const QString& name : CRepairEncodingExecute::Encodings())
         encodings << name.toLower().replace(u'_', u'-');
-    AddRow({Label(C::EncodingLabel, QStringLiteral("Bytes that are not UTF-8 are in:")),
+    AddRow({Label(C::EncodingLabel, Tr("Bytes that are not UTF-8 are in:")),
             Combo(C::EncodingList, encodings)});
-    AddRow({Label(C::NormalizationLabel, QStringLiteral("Unicode normalisation:")),
-            Combo(C::NormalizationList, {QStringLiteral("none"), QStringLiteral("NFC"), QStringLiteral("NFD")})});
-    QLabel* text = Label(C::Note, QStringLiteral("Names that are valid UTF-8 keep their characters; the normalisation "
+    AddRow({Label(C::NormalizationLabel, Tr("Unicode normalisation:")),
+            Combo(C::NormalizationList, {Tr("none"), QStringLiteral("NFC"), QStringLiteral("NFD")})});
+    QLabel* text = Label(C::Note, Tr("Names that are valid UTF-8 keep their characters; the normalisation "
                                                  "applies to every name."));
     text->setWordWrap(true);
     AddRow({text});

@@ -1,6 +1,7 @@
 #include "panels/text/TruncateToDlg.h"
 
 #include "panels/framework/WholeTextFocus.h"
+#include "platform/Translate.h"
 
 using C = CTruncateToSettings;
 
@@ -10,8 +11,8 @@ CTruncateToDlg::CTruncateToDlg(std::unique_ptr<CActionSettings> values) : CRenam
 
 void CTruncateToDlg::CreateControls()
 {
-    AddRow({Label(C::LeaveLabel, QStringLiteral("Leave:")), Edit(C::Keep, true),
-            Label(C::CharactersLabel, QStringLiteral("characters"))});
+    AddRow({Label(C::LeaveLabel, Tr("Leave:")), Edit(C::Keep, true),
+            Label(C::CharactersLabel, Tr("characters"))});
 }
 
 void CTruncateToDlg::SetInitialFocus()

@@ -1,4 +1,5 @@
 #include "panels/text/TruncateToMsDosFormatDlg.h"
+#include "platform/Translate.h"
 
 using C = CTruncateToMsDosFormatSettings;
 
@@ -9,7 +10,7 @@ CTruncateToMsDosFormatDlg::CTruncateToMsDosFormatDlg(std::unique_ptr<CActionSett
 
 void CTruncateToMsDosFormatDlg::CreateControls()
 {
-    QLabel* text = Label(C::Note, QStringLiteral("Truncate the file names to MS DOS format with 8 characters before "
+    QLabel* text = Label(C::Note, Tr("Truncate the file names to MS DOS format with 8 characters before "
                                                  "the dot and 3 characters after the dot."));
     text->setWordWrap(true);
     AddRow({text});
