@@ -4,6 +4,7 @@
 #include "platform/FileNames.h"
 #include "platform/FolderHandles.h"
 #include "platform/MoveFile.h"
+#include "platform/Translate.h"
 
 #include <QSet>
 #include <climits>
@@ -146,13 +147,13 @@ QString ConflictText(const PreviewConflict& conflict)
 {
     switch (conflict.kind) {
     case PreviewConflict::Kind::SameNewName:
-        return QStringLiteral("Same new name as ") + (conflict.earlier ? conflict.earlier->name : QString());
+        return Tr("Same new name as %1").arg(conflict.earlier ? conflict.earlier->name : QString());
     case PreviewConflict::Kind::Exists:
-        return QStringLiteral("Exists");
+        return Tr("Exists");
     case PreviewConflict::Kind::IllegalName:
-        return QStringLiteral("Illegal name");
+        return Tr("Illegal name");
     case PreviewConflict::Kind::TooLong:
-        return QStringLiteral("Too long");
+        return Tr("Too long");
     }
     return QString();
 }
@@ -161,5 +162,5 @@ QString PreviewMark(const PreviewConflicts& conflicts, const CFileDescriptor* it
 {
     if (const auto conflict = conflicts.constFind(item); conflict != conflicts.constEnd())
         return ConflictText(conflict.value());
-    return Platform::HasEscapedBytes(changeTo) ? QStringLiteral("Not UTF-8") : QString();
+    return Platform::HasEscapedBytes(changeTo) ? Tr("Not UTF-8") : QString();
 }
