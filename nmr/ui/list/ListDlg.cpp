@@ -137,11 +137,16 @@ void CListDlg::BuildControls()
         void (CListDlg::*command)();
     };
     const Small smallButtons[] = {
-        {OptionsId, QT_TRANSLATE_NOOP("Nomora", "Options..."), QT_TRANSLATE_NOOP("Nomora", "Advanced Options"), 1055, 1056, 1060, &CListDlg::ShowOptions},
-        {AddFilesId, QT_TRANSLATE_NOOP("Nomora", "Add Files..."), QT_TRANSLATE_NOOP("Nomora", "Add File"), 1049, 1050, 1057, &CListDlg::AddFiles},
-        {AddFolderId, QT_TRANSLATE_NOOP("Nomora", "Add Folder..."), QT_TRANSLATE_NOOP("Nomora", "Add Folder"), 1051, 1052, 1058, &CListDlg::AddFolder},
-        {RemoveId, QT_TRANSLATE_NOOP("Nomora", "Remove"), QT_TRANSLATE_NOOP("Nomora", "Remove File/ Folder"), 1083, 1082, 1081, &CListDlg::Remove},
-        {RemoveAllId, QT_TRANSLATE_NOOP("Nomora", "Remove All"), QT_TRANSLATE_NOOP("Nomora", "Remove All"), 1053, 1054, 1059, &CListDlg::RemoveAll},
+        {OptionsId, QT_TRANSLATE_NOOP("Nomora", "Options..."),
+         QT_TRANSLATE_NOOP("Nomora", "Advanced Options"), 1055, 1056, 1060, &CListDlg::ShowOptions},
+        {AddFilesId, QT_TRANSLATE_NOOP("Nomora", "Add Files..."),
+         QT_TRANSLATE_NOOP("Nomora", "Add File"), 1049, 1050, 1057, &CListDlg::AddFiles},
+        {AddFolderId, QT_TRANSLATE_NOOP("Nomora", "Add Folder..."),
+         QT_TRANSLATE_NOOP("Nomora", "Add Folder"), 1051, 1052, 1058, &CListDlg::AddFolder},
+        {RemoveId, QT_TRANSLATE_NOOP("Nomora", "Remove"),
+         QT_TRANSLATE_NOOP("Nomora", "Remove File/ Folder"), 1083, 1082, 1081, &CListDlg::Remove},
+        {RemoveAllId, QT_TRANSLATE_NOOP("Nomora", "Remove All"),
+         QT_TRANSLATE_NOOP("Nomora", "Remove All"), 1053, 1054, 1059, &CListDlg::RemoveAll},
     };
     for (const Small& small : smallButtons) {
         auto* button = Drawing::Tagged(new Drawing::CBmpButton(Tr(small.text), bottomBar), small.id);
