@@ -143,11 +143,16 @@ PreviewConflicts FindPreviewConflicts(const DescriptorList& list, bool showFiles
     return conflicts;
 }
 
+QString SameNewNameText(const QString& other)
+{
+    return Tr("Same new name as %1").arg(other);
+}
+
 QString ConflictText(const PreviewConflict& conflict)
 {
     switch (conflict.kind) {
     case PreviewConflict::Kind::SameNewName:
-        return Tr("Same new name as %1").arg(conflict.earlier ? conflict.earlier->name : QString());
+        return SameNewNameText(conflict.earlier ? conflict.earlier->name : QString());
     case PreviewConflict::Kind::Exists:
         return Tr("Exists");
     case PreviewConflict::Kind::IllegalName:
