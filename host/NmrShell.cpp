@@ -8,6 +8,7 @@
 #include "handoff/HandOff.h"
 #include "platform/FileNames.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Translate.h"
 
 #include <QApplication>
 #include <QFile>
@@ -70,7 +71,7 @@ std::unique_ptr<QApplication> ApplicationIfScreen(char** argv)
 int Tell(const std::string& message, int status = Failed)
 {
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), QString::fromUtf8(message.c_str()), QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Critical, Tr("Error"), QString::fromUtf8(message.c_str()), QMessageBox::Ok);
         box.exec();
     }
     return Fail(message, status);

@@ -3,6 +3,7 @@
 #include "engine/RenameInteraction.h"
 #include "platform/ErrorText.h"
 #include "platform/MoveFile.h"
+#include "platform/Translate.h"
 
 #include <QString>
 #include <cerrno>
@@ -12,7 +13,7 @@
 // longer the one listed, which the system's text would not explain.
 inline bool ReportFailedMove(RenameInteraction& questions, const QString& path, int code, const QString& text)
 {
-    return questions.ReportOsError(path, code, QStringLiteral("Cannot rename"),
+    return questions.ReportOsError(path, code, Tr("Cannot rename"),
                                    code == ESTALE ? ChangedSinceListedText() : text) == ChoiceSkipAll;
 }
 

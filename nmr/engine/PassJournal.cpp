@@ -5,6 +5,7 @@
 #include "engine/MoveOrder.h"
 #include "engine/RenameJournal.h"
 #include "platform/FileNames.h"
+#include "platform/Translate.h"
 
 #include <sys/stat.h>
 
@@ -102,9 +103,9 @@ void RenamePass::JournalFailed()
     if (passEnded)
         return;
     action.Interaction().ReportOsError(journal->Path(), journal->LastError(),
-                                       QStringLiteral("Cannot write the undo journal"),
-                                       QStringLiteral("Renaming stopped before its next move; what was renamed so far "
-                                                      "can be taken back with Undo Last Renames."));
+                                       Tr("Cannot write the undo journal"),
+                                       Tr("Renaming stopped before its next move; what was renamed so far "
+                                          "can be taken back with Undo Last Renames."));
     Stop();
     passEnded = 1;
 }

@@ -6,6 +6,7 @@
 #include "engine/MoveItem.h"
 #include "engine/MoveOrder.h"
 #include "platform/FileNames.h"
+#include "platform/Translate.h"
 
 #include <QSet>
 #include <unistd.h>
@@ -177,7 +178,7 @@ bool RenamePass::MoveToTemporaryJournaled(const CFileDescriptor& item, QString& 
         }
         if (outcome.error != Platform::MoveError::Exists) {
             if (ReportFailedMove(action.Interaction(), item.fullPath, outcome.code,
-                                 QStringLiteral("The file cannot be renamed.")))
+                                 Tr("The file cannot be renamed.")))
                 Stop();
             return false;
         }

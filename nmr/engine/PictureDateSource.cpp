@@ -1,4 +1,5 @@
 #include "engine/PictureDateSource.h"
+#include "platform/Translate.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ PictureDateSource::~PictureDateSource() = default;
 
 QString PictureDateSource::Explain(const CFileDescriptor& item)
 {
-    return GetPictureTakenDate(item) != 0 ? QString() : QStringLiteral("no picture date");
+    return GetPictureTakenDate(item) != 0 ? QString() : Tr("no picture date");
 }
 
 void PictureDateSource::Prefetch(const std::vector<const CFileDescriptor*>&)

@@ -4,6 +4,7 @@
 #include "platform/FileNames.h"
 #include "platform/FolderHandles.h"
 #include "platform/MoveFile.h"
+#include "platform/Translate.h"
 
 #include <QSet>
 #include <climits>
@@ -142,17 +143,22 @@ PreviewConflicts FindPreviewConflicts(const DescriptorList& list, bool showFiles
     return conflicts;
 }
 
+QString SameNewNameText(const QString& other)
+{
+    return Tr("Same new name as %1").arg(other);
+}
+
 QString ConflictText(const PreviewConflict& conflict)
 {
     switch (conflict.kind) {
     case PreviewConflict::Kind::SameNewName:
-        return QStringLiteral("Same new name as ") + (conflict.earlier ? conflict.earlier->name : QString());
+        return SameNewNameText(conflict.earlier ? conflict.earlier->name : QString());
     case PreviewConflict::Kind::Exists:
-        return QStringLiteral("Exists");
+        return Tr("Exists");
     case PreviewConflict::Kind::IllegalName:
-        return QStringLiteral("Illegal name");
+        return Tr("Illegal name");
     case PreviewConflict::Kind::TooLong:
-        return QStringLiteral("Too long");
+        return Tr("Too long");
     }
     return QString();
 }
@@ -161,5 +167,5 @@ QString PreviewMark(const PreviewConflicts& conflicts, const CFileDescriptor* it
 {
     if (const auto conflict = conflicts.constFind(item); conflict != conflicts.constEnd())
         return ConflictText(conflict.value());
-    return Platform::HasEscapedBytes(changeTo) ? QStringLiteral("Not UTF-8") : QString();
+    return Platform::HasEscapedBytes(changeTo) ? Tr("Not UTF-8") : QString();
 }

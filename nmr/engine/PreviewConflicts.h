@@ -29,6 +29,9 @@ PreviewConflicts FindPreviewConflicts(const DescriptorList& list, bool showFiles
 // How the list, its tool tip and the command line's preview word a conflict: "Same new name as
 // a.txt", "Exists", "Illegal name", "Too long".
 QString ConflictText(const PreviewConflict& conflict);
+// The text of a same-new-name conflict naming the other item as given (its name, or its path
+// where names alone would not tell the items apart).
+QString SameNewNameText(const QString& other);
 
 // What a preview row shows beside its new name: the item's conflict, else "Not UTF-8" for a new
 // name that still holds bytes that are not UTF-8. That one is a note, not a conflict: such a name

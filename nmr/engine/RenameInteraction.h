@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Translate.h"
+
 #include <QString>
 
 // The answers to every per-item question; the values are the dialog button numbers.
@@ -18,7 +20,7 @@ enum class MoveErrorKind { Illegal, Duplicate, TooLong };
 // (swapped for a link or another folder meanwhile); reported with the code ESTALE.
 inline QString ChangedSinceListedText()
 {
-    return QStringLiteral("The folder holding it changed since it was listed; nothing was moved there.");
+    return Tr("The folder holding it changed since it was listed; nothing was moved there.");
 }
 
 // What the confirmation question shows; filled by CExecute::PrepareConfirm.
@@ -63,7 +65,7 @@ public:
 
     int ReportAccessError(const QString& path, int code)
     {
-        return ReportOsError(path, code, QStringLiteral("Cannot access"),
-                             QStringLiteral("The file cannot be accessed."));
+        return ReportOsError(path, code, Tr("Cannot access"),
+                             Tr("The file cannot be accessed."));
     }
 };

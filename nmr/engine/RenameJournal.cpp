@@ -3,6 +3,7 @@
 #include "platform/ErrorText.h"
 #include "platform/FileNames.h"
 #include "platform/StateFolder.h"
+#include "platform/Translate.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -226,7 +227,7 @@ int CRenameJournal::Plan(const std::vector<JournalStep>& planned, QString& error
         }
     } else {
         if (!QDir().mkpath(folder)) {
-            error = QStringLiteral("%1: the folder cannot be created").arg(folder);
+            error = Tr("%1: the folder cannot be created").arg(folder);
             return -1;
         }
         static std::atomic<int> sequence{0};
@@ -364,7 +365,7 @@ JournalRead ReadJournal(const QString& path, JournalContents& contents, QString&
     contents = JournalContents();
     QFile file(path);
     if (!file.exists()) {
-        error = path + QStringLiteral(": there is no such journal");
+        error = Tr("%1: there is no such journal").arg(path);
         return JournalRead::Missing;
     }
     if (!file.open(QIODevice::ReadOnly)) {
@@ -379,16 +380,16 @@ JournalRead ReadJournal(const QString& path, JournalContents& contents, QString&
     };
     if (data.size() < kHeaderSize)
         return data.startsWith(QByteArray(kMagic, 4).left(data.size()))
-                   ? fail(JournalRead::Truncated, QStringLiteral("the journal is cut short"))
-                   : fail(JournalRead::Corrupt, QStringLiteral("this is not an undo journal"));
+                   ? fail(JournalRead::Truncated, Tr("the journal is cut short"))
+                   : fail(JournalRead::Corrupt, Tr("this is not an undo journal"));
     if (!data.startsWith(QByteArray(kMagic, 4)))
-        return fail(JournalRead::Corrupt, QStringLiteral("this is not an undo journal"));
+        return fail(JournalRead::Corrupt, Tr("this is not an undo journal"));
     const quint32 version = qFromLittleEndian<quint32>(data.constData() + 4);
     if (version > kVersion)
         return fail(JournalRead::Newer,
-                    QStringLiteral("the journal was written by a newer version (format %1)").arg(version));
+                    Tr("the journal was written by a newer version (format %1)").arg(version));
     if (version == 0)
-        return fail(JournalRead::Corrupt, QStringLiteral("the journal is damaged"));
+        return fail(JournalRead::Corrupt, Tr("the journal is damaged"));
     contents.timeMs = qFromLittleEndian<qint64>(data.constData() + 8);
     qsizetype at = kHeaderSize;
     // What a run killed in the middle of a write leaves: a last record cut short, or blocks the
@@ -406,7 +407,7 @@ JournalRead ReadJournal(const QString& path, JournalContents& contents, QString&
         if (qFromLittleEndian<quint32>(data.constData() + at + recordSize) != Checksum(data.constData() + at, recordSize)) {
             if (at + recordSize + 4 == data.size())
                 break;
-            return fail(JournalRead::Corrupt, QStringLiteral("the journal is damaged"));
+            return fail(JournalRead::Corrupt, Tr("the journal is damaged"));
         }
         const char type = data[at];
         Fields fields(QByteArrayView(data.constData() + at + 5, size));
@@ -419,12 +420,12 @@ JournalRead ReadJournal(const QString& path, JournalContents& contents, QString&
             quint64 born = 0;
             if (!fields.Byte(flags) || !fields.U32(origin) || !fields.Bytes(step.from) || !fields.Bytes(step.to) ||
                 origin > contents.steps.size())
-                return fail(JournalRead::Corrupt, QStringLiteral("the journal is damaged"));
+                return fail(JournalRead::Corrupt, Tr("the journal is damaged"));
             if (version >= 2 && (!fields.U64(step.item.device) || !fields.U64(step.item.inode) || !fields.U32(kind) ||
                                  !fields.U64(born)))
-                return fail(JournalRead::Corrupt, QStringLiteral("the journal is damaged"));
+                return fail(JournalRead::Corrupt, Tr("the journal is damaged"));
             if (!fields.AtEnd())
-                return fail(JournalRead::Corrupt, QStringLiteral("the journal is damaged"));
+                return fail(JournalRead::Corrupt, Tr("the journal is damaged"));
             step.item.kind = kind;
             step.item.bornNs = static_cast<qint64>(born);
             step.origin = static_cast<int>(origin);
@@ -434,10 +435,10 @@ JournalRead ReadJournal(const QString& path, JournalContents& contents, QString&
         } else if (type == kDoneRecord) {
             quint32 step = 0;
             if (!fields.U32(step) || !fields.AtEnd() || step >= contents.steps.size())
-                return fail(JournalRead::Corrupt, QStringLiteral("the journal is damaged"));
+                return fail(JournalRead::Corrupt, Tr("the journal is damaged"));
             contents.done[step] = true;
         } else {
-            return fail(JournalRead::Corrupt, QStringLiteral("the journal is damaged"));
+            return fail(JournalRead::Corrupt, Tr("the journal is damaged"));
         }
     }
     return JournalRead::Ok;

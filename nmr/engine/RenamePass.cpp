@@ -7,6 +7,7 @@
 #include "engine/MoveItem.h"
 #include "engine/RenameJournal.h"
 #include "settings/Registry.h"
+#include "platform/Translate.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ bool RenamePass::ResolveFailedMove(const CFileDescriptor& item, CFileDescriptor&
         return ApplyChoice(questions.ResolveMoveError(MoveErrorKind::TooLong, item.fullPath, result.name), item,
                            result);
     default:
-        if (ReportFailedMove(questions, item.fullPath, failure.code, QStringLiteral("The file cannot be renamed.")))
+        if (ReportFailedMove(questions, item.fullPath, failure.code, Tr("The file cannot be renamed.")))
             Stop();
         return false;
     }

@@ -3,6 +3,7 @@
 #include "platform/ErrorText.h"
 #include "platform/FileNames.h"
 #include "platform/MoveFile.h"
+#include "platform/Translate.h"
 
 #include <QFile>
 #include <QSet>
@@ -61,7 +62,7 @@ QByteArray ItemKey(const JournalStep& step)
 
 QString JournalStopped(const CRenameJournal& journal)
 {
-    return QStringLiteral("the undo stopped: its journal cannot be written: ") + Platform::ErrorText(journal.LastError());
+    return Tr("the undo stopped: its journal cannot be written: %1").arg(Platform::ErrorText(journal.LastError()));
 }
 
 } // namespace
@@ -86,14 +87,15 @@ UndoReport UndoRun(int number, const QString& folder, bool journalled)
     UndoReport report;
     const QStringList journals = ListJournals(folder);
     if (journals.isEmpty()) {
-        report.refusal = QStringLiteral("there is no run to undo (no journal in %1)").arg(folder);
+        report.refusal = Tr("there is no run to undo (no journal in %1)").arg(folder);
         return report;
     }
     if (number < 1 || number > journals.size()) {
-        report.refusal = QStringLiteral("there is no run %1; %2 run%3 kept (Nmr --undo --list lists them)")
-                             .arg(number)
-                             .arg(journals.size())
-                             .arg(journals.size() == 1 ? "" : "s");
+        report.refusal = journals.size() == 1
+                             ? Tr("there is no run %1; 1 run kept (Nmr --undo --list lists them)").arg(number)
+                             : Tr("there is no run %1; %2 runs kept (Nmr --undo --list lists them)")
+                                   .arg(number)
+                                   .arg(journals.size());
         return report;
     }
     JournalContents run;
@@ -110,7 +112,7 @@ UndoReport UndoRun(int number, const QString& folder, bool journalled)
     // move it never made is then never taken for one by an undo of the undo.
     CRenameJournal undoJournal(folder);
     if (journalled && undoJournal.Plan({}, report.refusal) < 0) {
-        report.refusal = QStringLiteral("the undo cannot be journalled: ") + report.refusal;
+        report.refusal = Tr("the undo cannot be journalled: %1").arg(report.refusal);
         return report;
     }
 
@@ -141,8 +143,8 @@ UndoReport UndoRun(int number, const QString& folder, bool journalled)
         if (!itemThere) {
             const bool backAlready = step.item.Known() && step.item.SameItem(Platform::ReadIdentityAt(fd, fromName));
             if (run.done[k] && !backAlready)
-                leave(step, there.Known() ? QStringLiteral("another item has taken its new name since")
-                                          : QStringLiteral("it is no longer there under its new name (deleted or renamed since)"));
+                leave(step, there.Known() ? Tr("another item has taken its new name since")
+                                          : Tr("it is no longer there under its new name (deleted or renamed since)"));
             continue;
         }
         const int undoStep =
@@ -152,7 +154,7 @@ UndoReport UndoRun(int number, const QString& folder, bool journalled)
             break;
         }
         if (const int code = Platform::RenameNoReplaceAt(fd, toName, fromName); code != 0) {
-            leave(step, code == EEXIST || code == ENOTEMPTY ? QStringLiteral("its old name is taken")
+            leave(step, code == EEXIST || code == ENOTEMPTY ? Tr("its old name is taken")
                                                             : Platform::ErrorText(code));
             continue;
         }

@@ -4,6 +4,7 @@
 #include "engine/PictureDateSource.h"
 #include "metadata/ExifToolBridge.h"
 #include "metadata/ItemPrefetch.h"
+#include "platform/Translate.h"
 
 namespace {
 
@@ -25,11 +26,11 @@ public:
         const ExifToolBridge::Answer answer = ExifToolBridge::Instance().LookupFile(item.fullPath);
         if (!answer.tags) {
             const QString reason = ExifToolBridge::GapText(answer.gap);
-            return reason.isEmpty() ? QStringLiteral("no picture date") : reason;
+            return reason.isEmpty() ? Tr("no picture date") : reason;
         }
         const TagEntry* entry = answer.tags->PictureDateEntry();
         if (!entry)
-            return QStringLiteral("no picture date");
+            return Tr("no picture date");
         return QString::fromUtf8(entry->group + ' ' + entry->tag);
     }
 

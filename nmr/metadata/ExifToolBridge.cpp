@@ -3,6 +3,7 @@
 #include "metadata/BridgePictureDates.h"
 #include "metadata/ReplyAssembler.h"
 #include "platform/FileNames.h"
+#include "platform/Translate.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -76,15 +77,15 @@ struct ExifToolBridge::Entry {
 
 QString ExifToolBridge::MissingMessage()
 {
-    return QStringLiteral("exiftool was not found, so dates and tags of pictures and music cannot be read. "
-                          "Install it (Debian: libimage-exiftool-perl) or put it beside Nmr.");
+    return Tr("exiftool was not found, so dates and tags of pictures and music cannot be read. "
+              "Install it (Debian: libimage-exiftool-perl) or put it beside Nmr.");
 }
 
 QString ExifToolBridge::MissedMessage() const
 {
     if (GaveUp() && !unavailable)
-        return QStringLiteral("exiftool gave no answer for 10 seconds three times, so dates and tags of pictures "
-                              "and music are not read for the rest of this run.");
+        return Tr("exiftool gave no answer for 10 seconds three times, so dates and tags of pictures "
+                  "and music are not read for the rest of this run.");
     return MissingMessage();
 }
 
@@ -92,11 +93,11 @@ QString ExifToolBridge::GapText(Gap gap)
 {
     switch (gap) {
     case Gap::TypeNotRead:
-        return QStringLiteral("type not read");
+        return Tr("type not read");
     case Gap::Missing:
-        return QStringLiteral("exiftool not found");
+        return Tr("exiftool not found");
     case Gap::NoAnswer:
-        return QStringLiteral("exiftool gave no answer");
+        return Tr("exiftool gave no answer");
     case Gap::None:
     case Gap::NotStarted:
         break;

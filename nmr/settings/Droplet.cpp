@@ -6,6 +6,7 @@
 #include "settings/LegacyNameTable.h"
 #include "settings/Registry.h"
 #include "settings/StringTable.h"
+#include "platform/Translate.h"
 
 namespace {
 
@@ -38,17 +39,17 @@ bool CheckWritable(const Registry::Value& value, ErrorReporter& errors)
     };
     const QString quoted = QLatin1Char('"') + value.name + QLatin1Char('"');
     if (value.name.isEmpty() || holdsAny(value.name, u"\r\n=") || value.name.contains(QChar(0))) {
-        errors.ShowError(QStringLiteral("The value name %1 contains a character that cannot be saved in a droplet.").arg(quoted));
+        errors.ShowError(Tr("The value name %1 contains a character that cannot be saved in a droplet.").arg(quoted));
         return false;
     }
     if (value.isInt)
         return true;
     if (holdsAny(value.text, u"\r\n")) {
-        errors.ShowError(QStringLiteral("The value %1 contains a line break and cannot be saved in a droplet.").arg(quoted));
+        errors.ShowError(Tr("The value %1 contains a line break and cannot be saved in a droplet.").arg(quoted));
         return false;
     }
     if (value.text.contains(QChar(0))) {
-        errors.ShowError(QStringLiteral("The value %1 contains a null character and cannot be saved in a droplet.").arg(quoted));
+        errors.ShowError(Tr("The value %1 contains a null character and cannot be saved in a droplet.").arg(quoted));
         return false;
     }
     return true;
@@ -145,7 +146,7 @@ QString Shown(QStringView text)
 
 void ReportIllegal(QStringView line, ErrorReporter& errors)
 {
-    errors.ShowError(QStringLiteral("Illegal syntax: ") + Shown(line));
+    errors.ShowError(Tr("Illegal syntax: %1").arg(Shown(line)));
 }
 
 // Its size in the file, UTF-8, counted only where the length in UTF-16 units leaves a doubt (a
@@ -193,7 +194,7 @@ Section ParseSection(Registry& node, QStringView prefix, QStringView text, qsize
             const QStringView valueNameView = dot < 0 ? name : name.sliced(dot + 1);
             const bool opensStep = dot >= 0 && tag != kIntegerTag && tag != kStringTag; // checked in the step
             if (!opensStep && (LargerThan(valueNameView, kMaxValueBytes) || LargerThan(value, kMaxValueBytes))) {
-                errors.ShowError(QStringLiteral("The value \"%1\" is larger than 1 MiB, the most a droplet value may hold.")
+                errors.ShowError(Tr("The value \"%1\" is larger than 1 MiB, the most a droplet value may hold.")
                                      .arg(Shown(valueNameView)));
                 return Section::Refused;
             }
@@ -220,7 +221,7 @@ Section ParseSection(Registry& node, QStringView prefix, QStringView text, qsize
                 }
             } else if (!isStep) {
                 if (node.ChildCount() >= kMaxSteps) {
-                    errors.ShowError(QStringLiteral("The droplet holds more than %1 steps, the most a droplet may hold.")
+                    errors.ShowError(Tr("The droplet holds more than %1 steps, the most a droplet may hold.")
                                          .arg(kMaxSteps));
                     return Section::Refused;
                 }
@@ -297,7 +298,7 @@ bool DropletNamesAction(const Registry& root)
 
 QString DropletWithoutActionText(const QString& path)
 {
-    return QStringLiteral("The droplet %1 holds no action.").arg(path);
+    return Tr("The droplet %1 holds no action.").arg(path);
 }
 
 bool ParseDropletSection(Registry& node, const QString& text, qsizetype& position, ErrorReporter& errors)

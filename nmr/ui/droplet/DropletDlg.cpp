@@ -4,6 +4,7 @@
 #include "drawing/FieldLabels.h"
 #include "drawing/ODButton.h"
 #include "drawing/ODLabel.h"
+#include "platform/Translate.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,7 +14,7 @@
 
 CDropletDlg::CDropletDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("About Droplets"));
+    setWindowTitle(Tr("About Droplets"));
     Drawing::ApplyDialogLook(*this);
     setProperty("controlId", static_cast<int>(TemplateId));
 
@@ -21,17 +22,17 @@ CDropletDlg::CDropletDlg(QWidget* parent) : QDialog(parent)
     auto* group = new QGroupBox(this);
     auto* texts = new QVBoxLayout(group);
     const QString paragraphs[] = {
-        QStringLiteral("In the following step you will be asked for a file name and location for the droplet you "
+        Tr("In the following step you will be asked for a file name and location for the droplet you "
                        "wish to create."),
-        QStringLiteral("A droplet is a small application onto which you can drag a number of files which will then "
+        Tr("A droplet is a small application onto which you can drag a number of files which will then "
                        "be renamed automatically. The settings for the droplet you are about to create are the same "
                        "as the current settings."),
-        QStringLiteral("Droplets can be used to automate frequent tasks, e.g."),
-        QStringLiteral("Say you frequently need to rename a batch of \".html\" files to \".htm\""),
-        QStringLiteral("All you need to do is make the appropriate selections in Nomora (ie. replace \".html\" with "
+        Tr("Droplets can be used to automate frequent tasks, e.g."),
+        Tr("Say you frequently need to rename a batch of \".html\" files to \".htm\""),
+        Tr("All you need to do is make the appropriate selections in Nomora (ie. replace \".html\" with "
                        "\".htm\" at the end of the file name), press the \"Create Droplet...\" button and create a new "
                        "droplet (e.g. \"Rename .html -> .htm\") on the desktop."),
-        QStringLiteral("The next time you need to rename files in this manner simply drop them onto the droplet and "
+        Tr("The next time you need to rename files in this manner simply drop them onto the droplet and "
                        "they will be renamed automatically."),
     };
     for (const QString& paragraph : paragraphs) {
@@ -44,11 +45,11 @@ CDropletDlg::CDropletDlg(QWidget* parent) : QDialog(parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* ok = new Drawing::CODButton(QStringLiteral("OK"), this);
+    auto* ok = new Drawing::CODButton(Tr("OK"), this);
     ok->setProperty("controlId", static_cast<int>(OkId));
     ok->setObjectName(QStringLiteral("c1"));
     ok->setDefault(true);
-    auto* cancel = new Drawing::CODButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new Drawing::CODButton(Tr("Cancel"), this);
     cancel->setProperty("controlId", static_cast<int>(CancelId));
     cancel->setObjectName(QStringLiteral("c1074"));
     buttons->addWidget(ok);

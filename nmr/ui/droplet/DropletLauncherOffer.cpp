@@ -1,6 +1,7 @@
 #include "ui/droplet/DropletLauncherOffer.h"
 
 #include "drawing/Look.h"
+#include "platform/Translate.h"
 
 #include <QMessageBox>
 
@@ -8,8 +9,8 @@ void OfferDropletLauncher(QWidget* parent, const QString& droplet, const QString
 {
     if (tool.isEmpty())
         return;
-    const auto answer = Drawing::ShowMessage(QMessageBox::Question, parent, QStringLiteral("Create Droplet"),
-        QStringLiteral("Also create a launcher beside the droplet?\n\nFile managers take dropped files on a "
+    const auto answer = Drawing::ShowMessage(QMessageBox::Question, parent, Tr("Create Droplet"),
+        Tr("Also create a launcher beside the droplet?\n\nFile managers take dropped files on a "
                        "launcher, not on the droplet itself: files dropped on the launcher are renamed with "
                        "this droplet."),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
@@ -17,5 +18,5 @@ void OfferDropletLauncher(QWidget* parent, const QString& droplet, const QString
         return;
     QString launcher, error;
     if (!MakeDropletLauncher(tool, droplet, launcher, error))
-        Drawing::ShowMessage(QMessageBox::Warning, parent, QStringLiteral("Error"), error);
+        Drawing::ShowMessage(QMessageBox::Warning, parent, Tr("Error"), error);
 }

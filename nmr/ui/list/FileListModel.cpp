@@ -5,6 +5,7 @@
 #include "ui/list/FileIcons.h"
 #include "ui/list/NameBytesDelegate.h"
 #include "ui/list/Thumbnails.h"
+#include "platform/Translate.h"
 
 #include <QApplication>
 #include <QFont>
@@ -310,11 +311,11 @@ QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     if (section == 0)
-        return QStringLiteral("Current name");
+        return Tr("Current name");
     if (section == 1)
-        return QStringLiteral("Change to");
+        return Tr("Change to");
     if (section == FolderColumn())
-        return QStringLiteral("Folder");
+        return Tr("Folder");
     const int detail = section - FirstDetailColumn();
     return detail < detailTitles.size() ? detailTitles.at(detail) : QString();
 }

@@ -21,6 +21,7 @@
 #include "drawing/ODLabel.h"
 #include "drawing/ODListCtrl.h"
 #include "drawing/Look.h"
+#include "platform/Translate.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -38,6 +39,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QUrl>
+#include <QtGlobal>
 #include <QVBoxLayout>
 
 namespace {
@@ -56,9 +58,11 @@ QString FolderOf(const QString& path)
     return slash <= 0 ? QStringLiteral("/") : path.left(slash);
 }
 
-const QString LocatedInFolders = QStringLiteral(
-    "Some files could not be added.\nYou cannot add files that are located in folders that are already in the "
-    "list.\nThis would compromise the \"Process Subfolders\" feature.");
+QString LocatedInFolders()
+{
+    return Tr("Some files could not be added.\nYou cannot add files that are located in folders that are already in "
+              "the list.\nThis would compromise the \"Process Subfolders\" feature.");
+}
 
 } // namespace
 
@@ -71,7 +75,7 @@ CListDlg::CListDlg(ListHost& host, QWidget* parent) : QWidget(parent), host(host
         return QFileDialog::getOpenFileNames(parent, QString(), start);
     };
     chooseFolders = [](QWidget* parent, const QString& start) {
-        CFolderDialog dialog(QStringLiteral("Add Folder"), start, parent,
+        CFolderDialog dialog(Tr("Add Folder"), start, parent,
                              CFolderDialog::FileSystemFoldersOnly | CFolderDialog::MultipleFolders);
         return dialog.DoModal() == CFolderDialog::Chosen ? dialog.GetFolderPaths() : QStringList();
     };
@@ -87,8 +91,8 @@ void CListDlg::BuildControls()
     model = new FileListModel(this);
     view = Drawing::Tagged(new Drawing::CODListCtrl(this), ListId);
     view->SetEmptyBitmaps(EmptyStripBitmap, EmptyPictureBitmap);
-    view->SetEmptyText(QStringLiteral("Drop files and folders here, or add them with the buttons below."));
-    view->setAccessibleName(QStringLiteral("Items"));
+    view->SetEmptyText(Tr("Drop files and folders here, or add them with the buttons below."));
+    view->setAccessibleName(Tr("Items"));
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view, &QWidget::customContextMenuRequested, this, &CListDlg::ShowRowMenu);
     view->installEventFilter(this);
@@ -133,28 +137,33 @@ void CListDlg::BuildControls()
         void (CListDlg::*command)();
     };
     const Small smallButtons[] = {
-        {OptionsId, "Options...", "Advanced Options", 1055, 1056, 1060, &CListDlg::ShowOptions},
-        {AddFilesId, "Add Files...", "Add File", 1049, 1050, 1057, &CListDlg::AddFiles},
-        {AddFolderId, "Add Folder...", "Add Folder", 1051, 1052, 1058, &CListDlg::AddFolder},
-        {RemoveId, "Remove", "Remove File/ Folder", 1083, 1082, 1081, &CListDlg::Remove},
-        {RemoveAllId, "Remove All", "Remove All", 1053, 1054, 1059, &CListDlg::RemoveAll},
+        {OptionsId, QT_TRANSLATE_NOOP("Nomora", "Options..."),
+         QT_TRANSLATE_NOOP("Nomora", "Advanced Options"), 1055, 1056, 1060, &CListDlg::ShowOptions},
+        {AddFilesId, QT_TRANSLATE_NOOP("Nomora", "Add Files..."),
+         QT_TRANSLATE_NOOP("Nomora", "Add File"), 1049, 1050, 1057, &CListDlg::AddFiles},
+        {AddFolderId, QT_TRANSLATE_NOOP("Nomora", "Add Folder..."),
+         QT_TRANSLATE_NOOP("Nomora", "Add Folder"), 1051, 1052, 1058, &CListDlg::AddFolder},
+        {RemoveId, QT_TRANSLATE_NOOP("Nomora", "Remove"),
+         QT_TRANSLATE_NOOP("Nomora", "Remove File/ Folder"), 1083, 1082, 1081, &CListDlg::Remove},
+        {RemoveAllId, QT_TRANSLATE_NOOP("Nomora", "Remove All"),
+         QT_TRANSLATE_NOOP("Nomora", "Remove All"), 1053, 1054, 1059, &CListDlg::RemoveAll},
     };
     for (const Small& small : smallButtons) {
-        auto* button = Drawing::Tagged(new Drawing::CBmpButton(QString::fromLatin1(small.text), bottomBar), small.id);
+        auto* button = Drawing::Tagged(new Drawing::CBmpButton(Tr(small.text), bottomBar), small.id);
         button->SetBitmaps(small.normal, small.pressed, small.disabled);
-        button->setToolTip(QString::fromLatin1(small.tip));
+        button->setToolTip(Tr(small.tip));
         bar->addWidget(button);
         connect(button, &QPushButton::clicked, this, small.command);
     }
-    auto* removeFiles = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("Remove Files from List"), bottomBar), RemoveFilesId);
+    auto* removeFiles = Drawing::Tagged(new Drawing::CODButton(Tr("Remove Files from List"), bottomBar), RemoveFilesId);
     removeFiles->hide();
     bar->addStretch(1);
-    auto* detach = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("De&tach"), bottomBar), DetachId);
+    auto* detach = Drawing::Tagged(new Drawing::CODButton(Tr("De&tach"), bottomBar), DetachId);
     detach->setAutoDefault(false);
     detach->hide();
     bar->addWidget(detach);
     connect(detach, &QPushButton::clicked, this, [this] { host.ToggleDetached(); });
-    auto* perform = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("&Perform Renames"), bottomBar), PerformRenamesId);
+    auto* perform = Drawing::Tagged(new Drawing::CODButton(Tr("&Perform Renames"), bottomBar), PerformRenamesId);
     QFont bold = perform->font();
     bold.setWeight(QFont::Bold);
     perform->setFont(bold);
@@ -212,8 +221,8 @@ void CListDlg::ShowItems(const DescriptorList& list, bool showFiles, bool showFo
 
 void CListDlg::ShowClashCount(int count)
 {
-    clashCount->setText(count == 1 ? QStringLiteral("1 name would clash")
-                                   : QStringLiteral("%1 names would clash").arg(count));
+    clashCount->setText(count == 1 ? Tr("1 name would clash")
+                                   : Tr("%1 names would clash").arg(count));
     clashCount->setVisible(count > 0);
 }
 
@@ -300,7 +309,7 @@ void CListDlg::ShowRowMenu(const QPoint& position)
     if (!view->selectionModel()->isRowSelected(index.row(), QModelIndex()))
         view->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     QMenu menu(this);
-    QAction* remove = menu.addAction(QStringLiteral("&Remove"));
+    QAction* remove = menu.addAction(Tr("&Remove"));
     remove->setShortcut(QKeySequence::Delete);
     remove->setEnabled(Button(RemoveId)->isEnabled());
     connect(remove, &QAction::triggered, this, &CListDlg::Remove);
@@ -333,7 +342,7 @@ void CListDlg::AddPaths(const QStringList& paths, bool folders)
             anyRefused = true;
     }
     if (anyRefused)
-        Drawing::ShowMessage(QMessageBox::Warning, this, QStringLiteral("Alert"), LocatedInFolders);
+        Drawing::ShowMessage(QMessageBox::Warning, this, Tr("Alert"), LocatedInFolders());
     if (anyAdded) {
         lastDirectory = folders ? paths.constLast() : FolderOf(paths.constLast());
         Refresh();
@@ -433,8 +442,8 @@ void CListDlg::SetDetached(bool detach)
     } else {
         setParent(window, Qt::Widget);
     }
-    Button(AddFilesId)->setText(detach ? QStringLiteral("Add Files to List...") : QStringLiteral("Add Files..."));
-    Button(AddFolderId)->setText(detach ? QStringLiteral("Add Folder to List...") : QStringLiteral("Add Folder..."));
+    Button(AddFilesId)->setText(detach ? Tr("Add Files to List...") : Tr("Add Files..."));
+    Button(AddFolderId)->setText(detach ? Tr("Add Folder to List...") : Tr("Add Folder..."));
     Button(DetachId)->setVisible(detach);
 }
 

@@ -1,13 +1,12 @@
 #include "ui/list/ListOrderBar.h"
 
 #include "ui/list/FileListModel.h"
+#include "platform/Translate.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QSignalBlocker>
-
-const QString ListOrderBar::ActionOrderText = QStringLiteral("List order: as the action numbers");
 
 ListOrderBar::ListOrderBar(FileListModel& model, QHeaderView& header, QWidget* parent)
     : QWidget(parent), model(model), header(header), combo(new QComboBox(this))
@@ -17,7 +16,7 @@ ListOrderBar::ListOrderBar(FileListModel& model, QHeaderView& header, QWidget* p
     layout->setContentsMargins(4, 3, 4, 3);
     combo->setObjectName(QStringLiteral("listOrderCombo"));
     combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    combo->setToolTip(QStringLiteral("The order of the rows; a click on a column's title orders by it, a second click reverses"));
+    combo->setToolTip(Tr("The order of the rows; a click on a column's title orders by it, a second click reverses"));
     layout->addWidget(combo);
     layout->addStretch(1);
     header.setSectionsClickable(true);
@@ -38,18 +37,18 @@ void ListOrderBar::ShowOrder()
     const QSignalBlocker blockCombo(combo);
     const QSignalBlocker blockHeader(&header);
     combo->clear();
-    combo->addItem(ActionOrderText, int(FileListModel::ByAction));
+    combo->addItem(Tr("List order: as the action numbers"), int(FileListModel::ByAction));
     for (int column = 0; column < model.columnCount(); ++column) {
         const int key = model.KeyOfColumn(column);
-        const QString what = key == FileListModel::ByName      ? QStringLiteral("current name")
-                             : key == FileListModel::ByNewName ? QStringLiteral("new name")
-                             : key == FileListModel::ByFolder  ? QStringLiteral("folder")
-                                                               : model.headerData(column, Qt::Horizontal).toString();
-        combo->addItem(QStringLiteral("List order: by %1").arg(what), key);
+        const QString text = key == FileListModel::ByName      ? Tr("List order: by current name")
+                             : key == FileListModel::ByNewName ? Tr("List order: by new name")
+                             : key == FileListModel::ByFolder  ? Tr("List order: by folder")
+                                                               : Tr("List order: by %1").arg(model.headerData(column, Qt::Horizontal).toString());
+        combo->addItem(text, key);
     }
     const int current = combo->findData(model.Order());
     if (current > 0 && model.Direction() == Qt::DescendingOrder)
-        combo->setItemText(current, combo->itemText(current) + QStringLiteral(", reversed"));
+        combo->setItemText(current, Tr("%1, reversed").arg(combo->itemText(current)));
     combo->setCurrentIndex(std::max(current, 0));
     const int column = model.ColumnOfKey(model.Order());
     header.setSortIndicator(column, model.Direction());

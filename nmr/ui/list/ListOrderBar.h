@@ -13,8 +13,6 @@ class ListOrderBar : public QWidget {
     Q_OBJECT
 
 public:
-    static const QString ActionOrderText;
-
     ListOrderBar(FileListModel& model, QHeaderView& header, QWidget* parent);
 
     QComboBox* Combo() const { return combo; }

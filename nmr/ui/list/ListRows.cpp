@@ -56,9 +56,10 @@ bool NumbersItems(int category)
 QString NamingTheOtherItem(const QString& mark, const PreviewConflict& conflict)
 {
     const CFileDescriptor* other = conflict.earlier;
-    if (conflict.kind != PreviewConflict::Kind::SameNewName || !other || !mark.endsWith(other->name))
+    if (conflict.kind != PreviewConflict::Kind::SameNewName || !other)
         return mark;
-    return mark.chopped(other->name.size()) + other->fullPath;
+    // Worded anew rather than edited: a translation may put the name anywhere in the sentence.
+    return SameNewNameText(other->fullPath);
 }
 
 } // namespace ListRows

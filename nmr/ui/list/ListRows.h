@@ -19,7 +19,7 @@ std::vector<FileListModel::Row> OfPreview(const DescriptorList& list, bool showF
 // Whether the actions of this category number the items (their list reads in the order numbered).
 bool NumbersItems(int category);
 // A clash with another item names that item by its full path: the name alone is the same in
-// every folder. mark is the conflict's text, which ends with the other item's name.
+// every folder. mark is the conflict's text, kept for any other conflict.
 QString NamingTheOtherItem(const QString& mark, const PreviewConflict& conflict);
 
 } // namespace ListRows

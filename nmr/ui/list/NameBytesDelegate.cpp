@@ -2,6 +2,7 @@
 
 #include "platform/FileNames.h"
 #include "platform/TerminalText.h"
+#include "platform/Translate.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -28,7 +29,7 @@ QString NameBytesDelegate::ShownName(const QString& name)
 
 QString NameBytesDelegate::NotUtf8ToolTip()
 {
-    return QStringLiteral("This name is not valid UTF-8 (bytes shown as \\xNN)");
+    return Tr("This name is not valid UTF-8 (bytes shown as \\xNN)");
 }
 
 void NameBytesDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const

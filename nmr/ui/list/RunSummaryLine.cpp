@@ -1,4 +1,5 @@
 #include "ui/list/RunSummaryLine.h"
+#include "platform/Translate.h"
 
 #include <QBoxLayout>
 
@@ -19,11 +20,12 @@ RunSummaryLine::RunSummaryLine(QWidget& listPanel, QWidget& bottomBar) : Drawing
 
 QString RunSummaryLine::SummaryText(int renamed, int skipped)
 {
-    return QStringLiteral("%1 renamed, %2 skipped.").arg(renamed).arg(skipped);
+    return Tr("%1 renamed, %2 skipped.").arg(renamed).arg(skipped);
 }
 
 void RunSummaryLine::Show(int renamed, int skipped)
 {
-    setText(SummaryText(renamed, skipped).toHtmlEscaped() + QStringLiteral(" <a href=\"undo\">Undo</a>"));
+    setText(SummaryText(renamed, skipped).toHtmlEscaped() + QStringLiteral(" <a href=\"undo\">") + Tr("Undo").toHtmlEscaped()
+            + QStringLiteral("</a>"));
     show();
 }

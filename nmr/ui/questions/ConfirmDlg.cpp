@@ -1,19 +1,20 @@
 #include "ui/questions/ConfirmDlg.h"
 
 #include "engine/RenameInteraction.h"
+#include "platform/Translate.h"
 
 #include <QFont>
 #include <QLineEdit>
 
 CConfirmDlg::CConfirmDlg(const ConfirmRequest& request, QWidget* parent)
-    : CItemQuestionDlg(parent, 1008, QStringLiteral("Confirm"), 284, 92, DialogFont())
+    : CItemQuestionDlg(parent, 1008, Tr("Confirm"), 284, 92, DialogFont())
 {
-    AddText(QStringLiteral("Please confirm that you want to rename this file."));
+    AddText(Tr("Please confirm that you want to rename this file."));
     AddNameBoxes(request.oldPath, request.computedName, request.newName);
-    AddButtons({{ChoiceSkipAll, QStringLiteral("Skip All")},
-                {ChoiceRenameAll, QStringLiteral("Rename All")},
-                {ChoiceSkip, QStringLiteral("Skip")},
-                {ChoiceRename, QStringLiteral("Rename")}},
+    AddButtons({{ChoiceSkipAll, Tr("Skip All")},
+                {ChoiceRenameAll, Tr("Rename All")},
+                {ChoiceSkip, Tr("Skip")},
+                {ChoiceRename, Tr("Rename")}},
                ChoiceRename);
     if (!request.fontFace.isEmpty()) {
         // The face the action renders its names in (the manual-rename panel's font); a face this

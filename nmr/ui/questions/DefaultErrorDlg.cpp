@@ -3,6 +3,7 @@
 #include "drawing/ODLabel.h"
 
 #include "engine/RenameInteraction.h"
+#include "platform/Translate.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -15,15 +16,15 @@ CDefaultErrorDlg::CDefaultErrorDlg(const QString& title, const QString& path, in
     auto* grid = new QGridLayout;
     auto* pathBox = Drawing::Tagged(new QLineEdit(path, this), 1009);
     pathBox->setReadOnly(true);
-    grid->addWidget(new Drawing::CODLabel(QStringLiteral("File name:"), this), 0, 0);
+    grid->addWidget(new Drawing::CODLabel(Tr("File name:"), this), 0, 0);
     grid->addWidget(pathBox, 0, 1);
-    grid->addWidget(new Drawing::CODLabel(QStringLiteral("OS error code:"), this), 1, 0);
+    grid->addWidget(new Drawing::CODLabel(Tr("OS error code:"), this), 1, 0);
     grid->addWidget(Drawing::Tagged(new Drawing::CODLabel(QString::number(code), this), 1010), 1, 1);
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
     AddText(message, 1017);
     AddText(systemText, 1018);
-    AddButtons({{ChoiceSkipAll, QStringLiteral("Skip All")}, {ChoiceSkip, QStringLiteral("Skip")}},
+    AddButtons({{ChoiceSkipAll, Tr("Skip All")}, {ChoiceSkip, Tr("Skip")}},
                ChoiceSkip);
     ShowEnd(pathBox);
     FixSize();

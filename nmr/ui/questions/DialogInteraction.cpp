@@ -7,6 +7,7 @@
 #include "ui/questions/IllegalErrorDlg.h"
 #include "ui/questions/IncompleteMsgDlg.h"
 #include "ui/questions/TooLongErrorDlg.h"
+#include "platform/Translate.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -66,9 +67,9 @@ bool DialogInteraction::WarnIncomplete()
 bool DialogInteraction::RenameWithoutUndo(const QString& reason)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Nomora"),
-                    QStringLiteral("Rename without the possibility to undo?"), QMessageBox::Yes | QMessageBox::No,
+                    Tr("Rename without the possibility to undo?"), QMessageBox::Yes | QMessageBox::No,
                     Owner());
-    box.setInformativeText(QStringLiteral("The undo journal cannot be written: ") + reason);
+    box.setInformativeText(Tr("The undo journal cannot be written: %1").arg(reason));
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

@@ -3,6 +3,7 @@
 #include "drawing/CheckButton.h"
 #include "drawing/ODLabel.h"
 #include "drawing/TransparentBmp.h"
+#include "platform/Translate.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -30,7 +31,7 @@ CIncompleteMsgDlg::CIncompleteMsgDlg(QWidget* parent)
     // Picture 1200: bitmap 1094, magenta being its transparent colour.
     auto* picture = Drawing::Tagged(new Drawing::CTransparentBmp(1094, this, QColor(255, 0, 255)), 1200);
     top->addWidget(picture, 0, Qt::AlignTop);
-    auto* heading = Drawing::Tagged(new Drawing::CODLabel(QStringLiteral("Some file will not be renamed as they do\n"
+    auto* heading = Drawing::Tagged(new Drawing::CODLabel(Tr("Some file will not be renamed as they do\n"
                                                      "not contain all the required information."),
                                       this),
                            1201);
@@ -41,15 +42,15 @@ CIncompleteMsgDlg::CIncompleteMsgDlg(QWidget* parent)
     top->addWidget(heading, 1);
     layout->addLayout(top);
 
-    AddText(QStringLiteral("A Nomora 5 will only change the names\nof the files that contain all the "
+    AddText(Tr("A Nomora 5 will only change the names\nof the files that contain all the "
                            "information required\nto process all the tags in the pattern you have\n"
                            "chosen."));
-    AddText(QStringLiteral("Files that do not contain any or only part of the\nrequired information "
+    AddText(Tr("Files that do not contain any or only part of the\nrequired information "
                            "will be left entirely unchanged."));
-    checkBox = Drawing::Tagged(new Drawing::CCheckButton(QStringLiteral("Do not show this message again"), this), 1199);
+    checkBox = Drawing::Tagged(new Drawing::CCheckButton(Tr("Do not show this message again"), this), 1199);
     layout->addWidget(checkBox);
 
-    AddButtons({{OkButton, QStringLiteral("OK")}}, OkButton);
+    AddButtons({{OkButton, Tr("OK")}}, OkButton);
     FixSize();
 }
 

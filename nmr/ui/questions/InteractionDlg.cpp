@@ -4,6 +4,7 @@
 
 #include "settings/StringTable.h"
 #include "settings/Registry.h"
+#include "platform/Translate.h"
 
 #include <QCheckBox>
 #include <QVBoxLayout>
@@ -12,13 +13,13 @@ CInteractionDlg::CInteractionDlg(Registry& settingsRoot, QWidget* parent) : QWid
 {
     setProperty("controlId", static_cast<int>(TemplateId));
     auto* layout = new QVBoxLayout(this);
-    quit = new Drawing::CCheckButton(QStringLiteral("Automatically quit after renaming"), this);
+    quit = new Drawing::CCheckButton(Tr("Automatically quit after renaming"), this);
     quit->setProperty("controlId", static_cast<int>(QuitId));
     quit->setObjectName(QStringLiteral("c1008"));
-    confirm = new Drawing::CCheckButton(QStringLiteral("Show confirmation dialog before renaming"), this);
+    confirm = new Drawing::CCheckButton(Tr("Show confirmation dialog before renaming"), this);
     confirm->setProperty("controlId", static_cast<int>(ConfirmId));
     confirm->setObjectName(QStringLiteral("c1006"));
-    keep = new Drawing::CCheckButton(QStringLiteral("Keep the renamed items in the list"), this);
+    keep = new Drawing::CCheckButton(Tr("Keep the renamed items in the list"), this);
     keep->setProperty("controlId", static_cast<int>(KeepId));
     keep->setObjectName(QStringLiteral("c1010"));
     layout->addWidget(quit);

@@ -6,6 +6,7 @@
 #include "drawing/ODLabel.h"
 
 #include "engine/RenameInteraction.h"
+#include "platform/Translate.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -82,9 +83,9 @@ void CItemQuestionDlg::AddNameBoxes(const QString& oldPath, const QString& compu
         grid->addWidget(box, row, 1);
         return box;
     };
-    oldNameBox = addRow(0, QStringLiteral("Old name:"), OldNameBox, oldPath, true);
-    computedBox = addRow(1, QStringLiteral("Computed:"), ComputedBox, computed, true);
-    newNameBox = addRow(2, QStringLiteral("New name:"), NewNameBox, newName, false);
+    oldNameBox = addRow(0, Tr("Old name:"), OldNameBox, oldPath, true);
+    computedBox = addRow(1, Tr("Computed:"), ComputedBox, computed, true);
+    newNameBox = addRow(2, Tr("New name:"), NewNameBox, newName, false);
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
     ShowEnd(oldNameBox);

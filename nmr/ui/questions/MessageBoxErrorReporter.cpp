@@ -1,10 +1,11 @@
 #include "ui/questions/MessageBoxErrorReporter.h"
 
 #include "drawing/Look.h"
+#include "platform/Translate.h"
 
 #include <QMessageBox>
 
 void MessageBoxErrorReporter::ShowError(const QString& message)
 {
-    Drawing::ShowMessage(QMessageBox::Critical, owner, QStringLiteral("Error"), message);
+    Drawing::ShowMessage(QMessageBox::Critical, owner, Tr("Error"), message);
 }

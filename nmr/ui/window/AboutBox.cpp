@@ -1,6 +1,7 @@
 #include "ui/window/AboutBox.h"
 
 #include "drawing/Look.h"
+#include "platform/Translate.h"
 
 #include <QMessageBox>
 
@@ -9,11 +10,11 @@ void ShowAboutBox(QWidget* parent)
     QMessageBox box(parent);
     Drawing::ApplyDialogLook(box);
     box.setObjectName(QStringLiteral("aboutBox"));
-    box.setWindowTitle(QStringLiteral("About Nomora"));
+    box.setWindowTitle(Tr("About Nomora"));
     box.setIconPixmap(Drawing::WindowIcon().pixmap(64, 64));
     box.setTextFormat(Qt::RichText);
     box.setText(QStringLiteral("<b>Nomora %1</b>").arg(QStringLiteral(NMR_VERSION)));
-    box.setInformativeText(QStringLiteral("Renames many files and folders at once, with a preview of every new name."));
+    box.setInformativeText(Tr("Renames many files and folders at once, with a preview of every new name."));
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
 }

@@ -5,6 +5,7 @@
 #include "drawing/ControlTags.h"
 #include "drawing/Mnemonics.h"
 #include "panels/framework/RenameDlg.h"
+#include "platform/Translate.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -27,6 +28,15 @@ private:
     bool& flag;
 };
 
+// The combo shows the action names translated; the panel behind a row finds it, not its text.
+int IndexOf(const QComboBox& combo, CRenameDlg* panel)
+{
+    for (int i = 0; i < combo.count(); ++i)
+        if (combo.itemData(i).value<void*>() == panel)
+            return i;
+    return -1;
+}
+
 } // namespace
 
 ActionPicker::ActionPicker(QWidget* parent) : QWidget(parent)
@@ -40,8 +50,8 @@ ActionPicker::ActionPicker(QWidget* parent) : QWidget(parent)
     categoryCombo = Drawing::Tagged(new QComboBox(this), CategoryComboId);
     actionCombo = Drawing::Tagged(new QComboBox(this), ActionComboId);
     actionCombo->setMaxVisibleItems(20);
-    categoryCombo->setAccessibleName(QStringLiteral("Category"));
-    actionCombo->setAccessibleName(QStringLiteral("Action"));
+    categoryCombo->setAccessibleName(Tr("Category"));
+    actionCombo->setAccessibleName(Tr("Action"));
     combos->addWidget(categoryCombo);
     combos->addWidget(actionCombo);
     layout->addLayout(combos);
@@ -103,7 +113,7 @@ void ActionPicker::SetCatalogue(Catalogue& panels)
     const QSignalBlocker blocker(categoryCombo);
     categoryCombo->clear();
     for (int category : ActionTable::CategoryOrder())
-        categoryCombo->addItem(ActionTable::CategoryName(category), category);
+        categoryCombo->addItem(Tr(ActionTable::CategoryName(category)), category);
     categoryCombo->setCurrentIndex(0);
 }
 
@@ -112,7 +122,7 @@ void ActionPicker::FillActionCombo(int category)
     const QSignalBlocker blocker(actionCombo);
     actionCombo->clear();
     for (CRenameDlg* panel : catalogue->ActionsOfCategory(category))
-        actionCombo->addItem(panel->GetActionName(), QVariant::fromValue(static_cast<void*>(panel)));
+        actionCombo->addItem(Tr(panel->GetActionName()), QVariant::fromValue(static_cast<void*>(panel)));
 }
 
 void ActionPicker::OnCategoryChanged()
@@ -152,7 +162,7 @@ void ActionPicker::SelectActionByName(const QString& name)
     }
     {
         const QSignalBlocker blocker(actionCombo);
-        actionCombo->setCurrentIndex(actionCombo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        actionCombo->setCurrentIndex(IndexOf(*actionCombo, panel));
     }
     OnActionChanged();
 }
@@ -166,7 +176,7 @@ void ActionPicker::OnActionChanged()
     if (!panel) {
         if (current) {
             const QSignalBlocker blocker(actionCombo);
-            const int index = actionCombo->findText(current->GetActionName(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+            const int index = IndexOf(*actionCombo, current);
             if (index >= 0)
                 actionCombo->setCurrentIndex(index);
         }
@@ -182,7 +192,7 @@ void ActionPicker::Show(CRenameDlg* panel)
         current->Widget()->hide();
     current = panel;
     unavailable->setVisible(!panel && !unknownAction.isEmpty());
-    unavailable->setText(QStringLiteral("The action \"%1\" is not available in this version of Nomora. "
+    unavailable->setText(Tr("The action \"%1\" is not available in this version of Nomora. "
                                         "Its settings are kept as they are.").arg(unknownAction));
     if (panel) {
         const bool fresh = !panel->Widget();

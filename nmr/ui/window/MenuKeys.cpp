@@ -1,5 +1,7 @@
 #include "ui/window/MenuKeys.h"
 
+#include "platform/Translate.h"
+
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
@@ -34,8 +36,8 @@ private:
 
 void Attach(QPushButton& button, QWidget& window)
 {
-    button.setToolTip(QString::fromLatin1(ToolTip));
-    button.setAccessibleDescription(QString::fromLatin1(ToolTip));
+    button.setToolTip(Tr(ToolTip));
+    button.setAccessibleDescription(Tr(ToolTip));
     button.setFocusPolicy(Qt::StrongFocus);
     button.installEventFilter(new ReturnOpensMenu(button));
     for (const QKeySequence& keys : {QKeySequence(Qt::ALT | Qt::Key_M), QKeySequence(Qt::Key_F10)}) {

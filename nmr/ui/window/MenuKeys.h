@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class QPushButton;
 class QWidget;
 
@@ -8,7 +10,7 @@ class QWidget;
 namespace MenuKeys {
 
 // The tool tip the button shows, naming its keys.
-inline constexpr const char* ToolTip = "Menu (Alt+M, F10)";
+inline constexpr const char* ToolTip = QT_TRANSLATE_NOOP("Nomora", "Menu (Alt+M, F10)");
 
 void Attach(QPushButton& button, QWidget& window);
 

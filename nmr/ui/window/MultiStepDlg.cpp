@@ -7,6 +7,7 @@
 #include "settings/StringTable.h"
 #include "settings/Registry.h"
 #include "ui/window/WindowHost.h"
+#include "platform/Translate.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -47,7 +48,7 @@ void CMultiStepDlg::BuildControls()
 
     list = Drawing::Tagged(new QTreeWidget(this), StepListId);
     list->setColumnCount(1);
-    list->setHeaderLabels({QStringLiteral("Step")});
+    list->setHeaderLabels({Tr("Step")});
     list->setHeaderHidden(true);
     list->setRootIsDecorated(false);
     list->setItemsExpandable(false);
@@ -65,11 +66,11 @@ void CMultiStepDlg::BuildControls()
     buttons->setSpacing(2);
     addButton = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("+"), this), AddId);
     removeButton = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("-"), this), RemoveId);
-    upButton = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("&Up"), this), UpId);
-    downButton = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("Do&wn"), this), DownId);
-    addButton->setAccessibleName(QStringLiteral("Add Step"));
-    removeButton->setAccessibleName(QStringLiteral("Remove Step"));
-    list->setAccessibleName(QStringLiteral("Steps"));
+    upButton = Drawing::Tagged(new Drawing::CODButton(Tr("&Up"), this), UpId);
+    downButton = Drawing::Tagged(new Drawing::CODButton(Tr("Do&wn"), this), DownId);
+    addButton->setAccessibleName(Tr("Add Step"));
+    removeButton->setAccessibleName(Tr("Remove Step"));
+    list->setAccessibleName(Tr("Steps"));
     for (QPushButton* button : {addButton, removeButton, upButton, downButton}) {
         button->setAutoDefault(false);
         button->setMinimumWidth(0);
@@ -138,7 +139,7 @@ void CMultiStepDlg::RefreshSteps()
             const QString name = step->ReadString(StringId::LastSelection);
             // A step of an action this build lacks keeps its name and values; it takes no part.
             const bool known = host.HasAction(name);
-            auto* item = new QTreeWidgetItem(list, {known ? name : name + QStringLiteral(" (not available)")});
+            auto* item = new QTreeWidgetItem(list, {known ? Tr(name) : Tr("%1 (not available)").arg(name)});
             // A name longer than the strip is cut with "..."; its tool tip gives it whole.
             item->setToolTip(0, item->text(0));
             if (!known)

@@ -4,6 +4,7 @@
 #include "drawing/Look.h"
 
 #include "ui/questions/InteractionDlg.h"
+#include "platform/Translate.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -12,12 +13,12 @@
 
 COptionsSheet::COptionsSheet(Registry& root, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(Tr("Options"));
     Drawing::ApplyDialogLook(*this);
     auto* layout = new QVBoxLayout(this);
     auto* tabs = new QTabWidget(this);
     general = new CInteractionDlg(root, tabs);
-    tabs->addTab(general, QStringLiteral("General"));
+    tabs->addTab(general, Tr("General"));
     layout->addWidget(tabs);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);

@@ -7,6 +7,7 @@
 #include "ui/droplet/DropletLauncherOffer.h"
 #include "ui/list/ItemList.h"
 #include "ui/questions/MessageBoxErrorReporter.h"
+#include "platform/Translate.h"
 
 SaveCommands::SaveCommands(QWidget& window, Registry& root, const ItemList& items, const QString& dropletPath,
                            const ChooseSavePath& choose, Prepare prepare)
@@ -16,7 +17,7 @@ SaveCommands::SaveCommands(QWidget& window, Registry& root, const ItemList& item
 
 QString SaveCommands::AskSavePath(const QString& filter, const QString& suffix)
 {
-    return choose ? choose(&window, QStringLiteral("Save As"), lastSavePath, filter, suffix) : QString();
+    return choose ? choose(&window, Tr("Save As"), lastSavePath, filter, suffix) : QString();
 }
 
 void SaveCommands::SaveFileList()
@@ -24,7 +25,7 @@ void SaveCommands::SaveFileList()
     std::unique_ptr<CExecute> built = prepare(true);
     if (!built)
         return;
-    const QString path = AskSavePath(QStringLiteral("Text (*.txt)"), QStringLiteral("txt"));
+    const QString path = AskSavePath(Tr("Text (*.txt)"), QStringLiteral("txt"));
     if (path.isEmpty())
         return;
     lastSavePath = path;
@@ -41,7 +42,7 @@ void SaveCommands::CreateDroplet()
         CDropletDlg explanation(&window);
         if (explanation.exec() != CDropletDlg::OkId)
             return;
-        path = AskSavePath(QStringLiteral("Droplet (*.dpt)"), QStringLiteral("dpt"));
+        path = AskSavePath(Tr("Droplet (*.dpt)"), QStringLiteral("dpt"));
         if (path.isEmpty())
             return;
     }

@@ -1,5 +1,7 @@
 #include "ui/window/SaveDialogs.h"
 
+#include "platform/Translate.h"
+
 #include <QFileDialog>
 #include <QFontDialog>
 
@@ -19,6 +21,6 @@ QString SaveDialogs::ChooseSavePath(QWidget* parent, const QString& caption, con
 QString SaveDialogs::ChooseFontFamily(QWidget* parent, const QFont& initial)
 {
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial, parent, QStringLiteral("Select Font"));
+    const QFont font = QFontDialog::getFont(&ok, initial, parent, Tr("Select Font"));
     return ok ? font.family() : QString();
 }

@@ -4,6 +4,7 @@
 #include "platform/FileNames.h"
 #include "ui/window/UndoRunsDlg.h"
 #include "drawing/Look.h"
+#include "platform/Translate.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -11,9 +12,15 @@
 
 namespace {
 
-QString ItemCount(int count)
+QString TakenBack(int count)
 {
-    return QStringLiteral("%1 item%2").arg(count).arg(count == 1 ? "" : "s");
+    return count == 1 ? Tr("1 item taken back.") : Tr("%1 items taken back.").arg(count);
+}
+
+QString PartlyTakenBack(int count, qsizetype left)
+{
+    return count == 1 ? Tr("1 item taken back; %1 not (details below).").arg(left)
+                      : Tr("%1 items taken back; %2 not (details below).").arg(count).arg(left);
 }
 
 } // namespace
@@ -28,23 +35,22 @@ void UndoLastRenames(QWidget* parent)
         number = choice.ChosenRun();
     }
     const UndoReport report = UndoRun(number);
-    const QString caption = QStringLiteral("Undo Last Renames");
+    const QString caption = Tr("Undo Last Renames");
     if (!report.refusal.isEmpty()) {
         Drawing::ShowMessage(QMessageBox::Warning, parent, caption,
-                             QStringLiteral("Nothing was taken back: ") + report.refusal);
+                             Tr("Nothing was taken back: %1").arg(report.refusal));
         return;
     }
     if (report.left.empty()) {
         Drawing::ShowMessage(QMessageBox::Information, parent, caption,
-                             ItemCount(report.restored) + QStringLiteral(" taken back."));
+                             TakenBack(report.restored));
         return;
     }
     QStringList lines;
     for (const UndoReport::LeftAlone& item : report.left)
         lines << Platform::DecodeName(item.path) + QStringLiteral(": ") + item.reason;
     QMessageBox box(QMessageBox::Warning, caption,
-                    ItemCount(report.restored) +
-                        QStringLiteral(" taken back; %1 not (details below).").arg(report.left.size()),
+                    PartlyTakenBack(report.restored, report.left.size()),
                     QMessageBox::Ok, parent);
     Drawing::ApplyDialogLook(box);
     box.setDetailedText(lines.join(u'\n'));

@@ -3,6 +3,7 @@
 #include "platform/FileNames.h"
 #include "drawing/FieldLabels.h"
 #include "drawing/Look.h"
+#include "platform/Translate.h"
 
 #include <QDateTime>
 #include <QDialogButtonBox>
@@ -16,18 +17,18 @@
 CUndoRunsDlg::CUndoRunsDlg(const std::vector<KeptRun>& runs, QWidget* parent)
     : QDialog(parent), list(new QTreeWidget(this))
 {
-    setWindowTitle(QStringLiteral("Undo Last Renames"));
+    setWindowTitle(Tr("Undo Last Renames"));
     Drawing::ApplyDialogLook(*this);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Choose the run to take back:"), this));
+    layout->addWidget(new QLabel(Tr("Choose the run to take back:"), this));
     list->setRootIsDecorated(false);
-    list->setHeaderLabels({QStringLiteral("When"), QStringLiteral("Items"), QStringLiteral("Folder"),
-                           QStringLiteral("State")});
+    list->setHeaderLabels({Tr("When"), Tr("Items"), Tr("Folder"),
+                           Tr("State")});
     for (const KeptRun& run : runs) {
         auto* row = new QTreeWidgetItem(list);
         row->setData(0, Qt::UserRole, run.number);
         if (!run.error.isEmpty()) {
-            row->setText(0, QStringLiteral("(cannot be read)"));
+            row->setText(0, Tr("(cannot be read)"));
             row->setText(2, run.error);
             row->setFlags(row->flags() & ~Qt::ItemIsSelectable);
             continue;
@@ -35,7 +36,7 @@ CUndoRunsDlg::CUndoRunsDlg(const std::vector<KeptRun>& runs, QWidget* parent)
         row->setText(0, QDateTime::fromMSecsSinceEpoch(run.contents.timeMs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
         row->setText(1, QString::number(run.contents.ItemCount()));
         row->setText(2, Platform::DecodeName(run.contents.Folder()));
-        row->setText(3, run.contents.Interrupted() ? QStringLiteral("interrupted") : QString());
+        row->setText(3, run.contents.Interrupted() ? Tr("interrupted") : QString());
     }
     for (int column = 0; column < list->columnCount(); ++column)
         list->resizeColumnToContents(column);
@@ -43,7 +44,7 @@ CUndoRunsDlg::CUndoRunsDlg(const std::vector<KeptRun>& runs, QWidget* parent)
         list->setCurrentItem(list->topLevelItem(0));
     layout->addWidget(list);
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("Undo"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(Tr("Undo"), QDialogButtonBox::AcceptRole)->setDefault(true);
     buttons->addButton(QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -10,6 +10,7 @@
 #include "drawing/Look.h"
 #include "drawing/ODButton.h"
 #include "drawing/ODLabel.h"
+#include "platform/Translate.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -64,14 +65,14 @@ void WindowBars::BuildBanner(QWidget* window, QWidget* column)
     layout->addWidget(title);
     layout->addStretch(1);
     menu = new QMenu(window);
-    selectFont = menu->addAction(QStringLiteral("Select &Font..."));
+    selectFont = menu->addAction(Tr("Select &Font..."));
     selectFont->setData(static_cast<int>(SelectFontCommand));
-    undoLastRenames = menu->addAction(QStringLiteral("&Undo Last Renames"));
+    undoLastRenames = menu->addAction(Tr("&Undo Last Renames"));
     undoLastRenames->setData(static_cast<int>(UndoLastRenamesCommand));
     menu->addSeparator();
-    about = menu->addAction(QStringLiteral("&About Nomora..."));
+    about = menu->addAction(Tr("&About Nomora..."));
     about->setData(static_cast<int>(AboutCommand));
-    auto* button = new Drawing::CBmpButton(QStringLiteral("Menu"), banner);
+    auto* button = new Drawing::CBmpButton(Tr("Menu"), banner);
     button->SetBitmaps(QStringLiteral("menu"), QStringLiteral("menu-pressed"), QStringLiteral("menu"));
     button->setObjectName(QStringLiteral("menuButton"));
     button->setMenu(menu);
@@ -87,10 +88,10 @@ void WindowBars::BuildProcessBar(QWidget* column)
     auto* layout = new QHBoxLayout(processBar);
     layout->setContentsMargins(8, 5, 6, 5);
     layout->setSpacing(8);
-    layout->addWidget(new Drawing::CODLabel(QStringLiteral("Process:"), processBar));
-    files = Drawing::Tagged(new Drawing::CCheckButton(QStringLiteral("&Files"), processBar), FilesId);
-    folders = Drawing::Tagged(new Drawing::CCheckButton(QStringLiteral("Fol&ders"), processBar), FoldersId);
-    subfolders = Drawing::Tagged(new Drawing::CCheckButton(QStringLiteral("Su&bfolders and their contents"), processBar),
+    layout->addWidget(new Drawing::CODLabel(Tr("Process:"), processBar));
+    files = Drawing::Tagged(new Drawing::CCheckButton(Tr("&Files"), processBar), FilesId);
+    folders = Drawing::Tagged(new Drawing::CCheckButton(Tr("Fol&ders"), processBar), FoldersId);
+    subfolders = Drawing::Tagged(new Drawing::CCheckButton(Tr("Su&bfolders and their contents"), processBar),
                                  SubfoldersId);
     for (QCheckBox* check : {files, folders, subfolders})
         layout->addWidget(check);
@@ -104,13 +105,13 @@ void WindowBars::BuildBottomBar(QWidget* column)
     auto* layout = new QHBoxLayout(bottomBar);
     layout->setContentsMargins(8, 7, 8, 7);
     layout->setSpacing(6);
-    auto button = [&](const char* caption, int id) {
-        return Drawing::Tagged(new Drawing::CODButton(QString::fromLatin1(caption), bottomBar), id);
+    auto button = [&](const QString& caption, int id) {
+        return Drawing::Tagged(new Drawing::CODButton(caption, bottomBar), id);
     };
-    createDroplet = button("&Create Droplet...", CreateDropletId);
-    saveList = button("Sa&ve File List...", SaveFileListId);
-    multiStep = button("Show Mu&lti-Step Interface", MultiStepId);
-    save = button("&Save", SaveId);
+    createDroplet = button(Tr("&Create Droplet..."), CreateDropletId);
+    saveList = button(Tr("Sa&ve File List..."), SaveFileListId);
+    multiStep = button(Tr("Show Mu&lti-Step Interface"), MultiStepId);
+    save = button(Tr("&Save"), SaveId);
     for (QPushButton* button : {createDroplet, saveList, multiStep, save}) {
         button->setAutoDefault(false);
         layout->addWidget(button);
@@ -142,5 +143,5 @@ void WindowBars::ShowDropletButtons(bool dropletMode)
 
 void WindowBars::ShowStepsCaption(bool stepsShown)
 {
-    multiStep->setText(stepsShown ? QStringLiteral("Hide Mu&lti-Step Interface") : QStringLiteral("Show Mu&lti-Step Interface"));
+    multiStep->setText(stepsShown ? Tr("Hide Mu&lti-Step Interface") : Tr("Show Mu&lti-Step Interface"));
 }

@@ -1,4 +1,5 @@
 #include "ui/window/WindowTexts.h"
+#include "platform/Translate.h"
 
 #include <QFileInfo>
 #include "drawing/Look.h"
@@ -25,16 +26,16 @@ QString Title(const QString& editedDroplet)
 
 void NestedPathRefused(QWidget* parent)
 {
-    Drawing::ShowMessage(QMessageBox::Warning, parent, QStringLiteral("Alert"),
-                         QStringLiteral("Some files could not be added.\nYou cannot add files that are parent "
+    Drawing::ShowMessage(QMessageBox::Warning, parent, Tr("Alert"),
+                         Tr("Some files could not be added.\nYou cannot add files that are parent "
                                         "folders of files that are already in the list.\nThis would compromise "
                                         "the \"Process Subfolders\" feature."));
 }
 
 void DropletActionsUnknown(QWidget* parent, const QStringList& actions)
 {
-    Drawing::ShowMessage(QMessageBox::Warning, parent, QStringLiteral("Error"),
-                         QStringLiteral("The droplet uses the action \"%1\", which this version of Nomora "
+    Drawing::ShowMessage(QMessageBox::Warning, parent, Tr("Error"),
+                         Tr("The droplet uses the action \"%1\", which this version of Nomora "
                                         "does not have. Nothing was renamed.")
                              .arg(Names(actions)));
 }
@@ -42,7 +43,7 @@ void DropletActionsUnknown(QWidget* parent, const QStringList& actions)
 void ActionsUnknown(QWidget* parent, const QStringList& actions)
 {
     Drawing::ShowMessage(QMessageBox::Information, parent, QStringLiteral("Nomora"),
-                             QStringLiteral("This version of Nomora does not have the action \"%1\". Its settings "
+                             Tr("This version of Nomora does not have the action \"%1\". Its settings "
                                             "are kept as they are and it takes no part in the renaming.")
                                  .arg(Names(actions)));
 }
