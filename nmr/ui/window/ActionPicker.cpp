@@ -5,6 +5,7 @@
 #include "drawing/ControlTags.h"
 #include "drawing/Mnemonics.h"
 #include "panels/framework/RenameDlg.h"
+#include "ui/window/MenuKeys.h"
 #include "platform/Translate.h"
 
 #include <QAbstractButton>
@@ -213,6 +214,7 @@ void ActionPicker::Show(CRenameDlg* panel)
             }
             // Its access keys are the letters the rest of the window leaves free.
             QSet<QChar> taken = Drawing::TakenMnemonics(*window(), panelArea);
+            taken.insert(QLatin1Char(MenuKeys::Letter)); // Alt+M opens the window's menu
             Drawing::AssignMnemonics(Drawing::MnemonicControls(*widget), taken);
         }
         widget->show();

@@ -40,6 +40,7 @@ void Attach(QPushButton& button, QWidget& window)
     button.setAccessibleDescription(Tr(ToolTip));
     button.setFocusPolicy(Qt::StrongFocus);
     button.installEventFilter(new ReturnOpensMenu(button));
+    static_assert(Qt::Key_M == Letter - 'a' + 'A', "the shortcut is the letter the panels leave free");
     for (const QKeySequence& keys : {QKeySequence(Qt::ALT | Qt::Key_M), QKeySequence(Qt::Key_F10)}) {
         auto* shortcut = new QShortcut(keys, &window);
         QObject::connect(shortcut, &QShortcut::activated, &button, [&button] {

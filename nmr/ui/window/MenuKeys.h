@@ -12,6 +12,9 @@ namespace MenuKeys {
 // The tool tip the button shows, naming its keys.
 inline constexpr const char* ToolTip = QT_TRANSLATE_NOOP("Nomora", "Menu (Alt+M, F10)");
 
+// The letter of Alt+M, which no access key of a panel may take.
+inline constexpr char Letter = 'm';
+
 void Attach(QPushButton& button, QWidget& window);
 
 } // namespace MenuKeys

@@ -22,6 +22,7 @@
 #include "ui/window/MainDlg.h"
 #include "ui/window/MultiStepDlg.h"
 #include "ui/window/OptionsSheet.h"
+#include "ui/window/Translations.h"
 #include "ui/window/UndoRunsDlg.h"
 
 #include <QAbstractButton>
@@ -166,6 +167,24 @@ protected:
 };
 
 } // namespace
+
+// In every shipped language, no access key twice: translated captions bring their own keys, and a
+// key shared by two controls reaches only one. (A short translated caption in a crowded panel may
+// find all its letters taken and stay without a key; English has one on every control, below.)
+TEST_F(Keyboard, EveryPanelInEveryLanguageHasNoAccessKeyTwice)
+{
+    const QMap<int, QString> menuKey{{QKeySequence(Qt::ALT | Qt::Key_M)[0].toCombined(), QStringLiteral("Menu")}};
+    for (const QString& language : Translations::Shipped()) {
+        ASSERT_TRUE(Translations::Install(language));
+        auto window = Open();
+        ForEachPanel(*window, [&](const QString& where) {
+            EXPECT_EQ(KeyProblems(*window, menuKey).filter(QStringLiteral(" twice: ")).join(QLatin1Char(10)), QString())
+                << language.toStdString() << ": " << where.toStdString();
+        });
+        EXPECT_EQ(MenuKeyProblems(*window->WindowMenu()).join(QLatin1Char(10)), QString()) << language.toStdString();
+    }
+    Translations::Install(QString());
+}
 
 TEST_F(Keyboard, EveryPanelInTheWindowHasAnAccessKeyOnEachControlAndNoneTwice)
 {

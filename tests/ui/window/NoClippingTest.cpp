@@ -21,6 +21,7 @@
 #include "ui/window/MainDlg.h"
 #include "ui/window/MultiStepDlg.h"
 #include "ui/window/OptionsSheet.h"
+#include "ui/window/Translations.h"
 #include "ui/window/UndoRunsDlg.h"
 
 #include <QAbstractButton>
@@ -40,6 +41,7 @@
 namespace {
 
 constexpr const char* CaseVariable = "NMR_CLIPPING_CASE";
+constexpr const char* LanguageVariable = "NMR_CLIPPING_LANGUAGE";
 
 QString Shown(QString text)
 {
@@ -173,6 +175,10 @@ TEST(NoClipping, OneScaleAndScreen)
     if (which.isEmpty())
         GTEST_SKIP() << "run by NoClipping.AtBothScalesOnBothScreens";
     TemporaryConfigHome home;
+    // Longer words of another language must fit as well as the English.
+    const QString language = qEnvironmentVariable(LanguageVariable);
+    if (!language.isEmpty())
+        ASSERT_TRUE(Translations::Install(language)) << language.toStdString();
     TempTree tree;
     tree.AddFile(QStringLiteral("IMG_1203.jpg"));
     auto window = std::make_unique<CMainDlg>(Paths(tree, {QStringLiteral("IMG_1203.jpg")}), nullptr);
@@ -253,14 +259,19 @@ TEST(NoClipping, AtBothScalesOnBothScreens)
                        .arg(screen.width()).arg(screen.height()).toUtf8());
         file.close();
         for (const char* scale : {"1", "2"}) {
-            const QString which = QStringLiteral("%1x%2 at %3").arg(screen.width()).arg(screen.height()).arg(QString::fromLatin1(scale) + QStringLiteral("00%"));
-            EXPECT_EQ(RunProgram({QCoreApplication::applicationFilePath(),
-                                  QStringLiteral("--gtest_filter=NoClipping.OneScaleAndScreen")},
-                                 {{QString::fromLatin1(CaseVariable), which},
-                                  {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config},
-                                  {QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale)}}),
-                      0)
-                << which.toStdString();
+            for (const QString& language : QStringList{QString()} + Translations::Shipped()) {
+                const QString which = QStringLiteral("%1x%2 at %3%4").arg(screen.width()).arg(screen.height())
+                                          .arg(QString::fromLatin1(scale) + QStringLiteral("00%"))
+                                          .arg(language.isEmpty() ? QString() : QStringLiteral(" in ") + language);
+                EXPECT_EQ(RunProgram({QCoreApplication::applicationFilePath(),
+                                      QStringLiteral("--gtest_filter=NoClipping.OneScaleAndScreen")},
+                                     {{QString::fromLatin1(CaseVariable), which},
+                                      {QString::fromLatin1(LanguageVariable), language},
+                                      {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config},
+                                      {QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale)}}),
+                          0)
+                    << which.toStdString();
+            }
         }
     }
 }

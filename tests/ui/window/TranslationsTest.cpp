@@ -73,9 +73,11 @@ QStringList Placeholders(const QString& text)
     return found;
 }
 
+// An '&' before a letter or digit ("&Files"); "Artist & Song" shows its ampersand.
 bool HasAccessKey(const QString& text)
 {
-    return !Drawing::MnemonicOf(text).isNull();
+    const QChar key = Drawing::MnemonicOf(text);
+    return !key.isNull() && key.isLetterOrNumber();
 }
 
 class TranslationsTest : public ::testing::Test {
@@ -89,7 +91,7 @@ protected:
 TEST_F(TranslationsTest, EveryTextHasAWholeTranslationInEachShippedLanguage)
 {
     const QStringList texts = SourceTexts();
-    ASSERT_TRUE(texts.contains(QStringLiteral("Perform Renames"))) << "lupdate found no texts";
+    ASSERT_TRUE(texts.contains(QStringLiteral("&Perform Renames"))) << "lupdate found no texts";
     ASSERT_TRUE(texts.contains(QStringLiteral("Convert to uppercase"))) << "action names are not marked";
 
     const QStringList files = QDir(kTranslationFolder).entryList({QStringLiteral("nomora_*.ts")}, QDir::Files, QDir::Name);
@@ -137,7 +139,7 @@ TEST_F(TranslationsTest, TheFirstShippedLanguageOfTheDesktopIsChosen)
 TEST_F(TranslationsTest, TheWindowSpeaksTheInstalledLanguageAndKeepsEnglishNamesInside)
 {
     const QHash<QString, QString> german = Messages(kTranslationFolder + QStringLiteral("/nomora_de.ts"));
-    ASSERT_TRUE(german.contains(QStringLiteral("Perform Renames")));
+    ASSERT_TRUE(german.contains(QStringLiteral("&Perform Renames")));
     ASSERT_TRUE(german.contains(QStringLiteral("Convert to uppercase")));
     ASSERT_TRUE(Translations::Install(QStringLiteral("de")));
 
@@ -147,7 +149,7 @@ TEST_F(TranslationsTest, TheWindowSpeaksTheInstalledLanguageAndKeepsEnglishNames
     window.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(Drawing::WithoutMnemonic(window.ListPanel()->Button(CListDlg::PerformRenamesId)->text()),
-              Drawing::WithoutMnemonic(german.value(QStringLiteral("Perform Renames"))));
+              Drawing::WithoutMnemonic(german.value(QStringLiteral("&Perform Renames"))));
     window.SelectActionByName(QStringLiteral("Convert to uppercase"));
     EXPECT_EQ(window.ActionCombo()->currentText(), german.value(QStringLiteral("Convert to uppercase")));
 
