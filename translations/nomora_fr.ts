@@ -1761,7 +1761,7 @@ ou seulement une partie, resteront entièrement inchangés.</translation>
     </message>
     <message>
       <source>&amp;About Nomora...</source>
-      <translation>À pr<translation>À &amp;propos de Nomora...</translation>amp;opos de Nomora...</translation>
+      <translation>À pr&amp;opos de Nomora...</translation>
     </message>
     <message>
       <source>Menu</source>
