@@ -87,7 +87,13 @@ void CMultiStepDlg::BuildControls()
 
 int CMultiStepDlg::StripWidth() const
 {
-    return TemplateWidthUnits * QFontMetrics(font()).averageCharWidth() / 4;
+    // As wide as the template, or wider where the buttons' captions need it ("Vers le haut").
+    int buttons = 0;
+    for (const QPushButton* button : {addButton, removeButton, upButton, downButton})
+        buttons += button ? button->sizeHint().width() : 0;
+    const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+    buttons += 3 * 2 + margins.left() + margins.right(); // the buttons' spacing
+    return std::max(TemplateWidthUnits * QFontMetrics(font()).averageCharWidth() / 4, buttons);
 }
 
 QAbstractButton* CMultiStepDlg::Button(int controlId) const

@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QEvent>
+#include <QLayout>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -61,6 +62,18 @@ void ScreenFitArea::FollowContent()
         content->setMinimumSize(scrolled.isValid() ? scrolled : QSize(0, 0));
     if (minimumSize() != need)
         setMinimumSize(need);
+}
+
+void ScreenFitArea::FollowContentNow(QWidget& content)
+{
+    QWidget* viewport = content.parentWidget();
+    auto* area = viewport ? dynamic_cast<ScreenFitArea*>(viewport->parentWidget()) : nullptr;
+    if (!area)
+        return;
+    area->FollowContent();
+    // The window's own minimum follows only when its layout runs again.
+    if (QWidget* window = area->parentWidget(); window && window->layout())
+        window->layout()->activate();
 }
 
 bool ScreenFitArea::eventFilter(QObject* watched, QEvent* event)

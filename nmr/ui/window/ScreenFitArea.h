@@ -17,6 +17,9 @@ public:
 
     // Follows the content's minimum size, bounded by the screen; called on each layout change.
     void FollowContent();
+    // The same at once for the area around content (if any), for a caller that has just laid it
+    // out and needs the window's new minimum now, not after the next event.
+    static void FollowContentNow(QWidget& content);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

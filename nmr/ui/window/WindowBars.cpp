@@ -110,7 +110,12 @@ void WindowBars::BuildBottomBar(QWidget* column)
     };
     createDroplet = button(Tr("&Create Droplet..."), CreateDropletId);
     saveList = button(Tr("Sa&ve File List..."), SaveFileListId);
-    multiStep = button(Tr("Show Mu&lti-Step Interface"), MultiStepId);
+    multiStep = button(Tr("Hide Mu&lti-Step Interface"), MultiStepId);
+    // Wide enough for either caption, so the column keeps its width when the strip comes and goes
+    // (in German "ausblenden" is longer than "anzeigen").
+    const int hideWidth = multiStep->sizeHint().width();
+    ShowStepsCaption(false);
+    multiStep->setMinimumWidth(std::max(hideWidth, multiStep->sizeHint().width()));
     save = button(Tr("&Save"), SaveId);
     for (QPushButton* button : {createDroplet, saveList, multiStep, save}) {
         button->setAutoDefault(false);

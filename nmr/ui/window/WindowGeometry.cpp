@@ -2,6 +2,7 @@
 
 #include "ui/list/ListDlg.h"
 #include "ui/window/MultiStepDlg.h"
+#include "ui/window/ScreenFitArea.h"
 #include "ui/window/WindowBars.h"
 #include "ui/window/WindowState.h"
 #include "drawing/BmpBar.h"
@@ -32,6 +33,7 @@ void WindowGeometry::ShowSteps(bool shown, bool grow)
     const int strip = steps.StripWidth();
     steps.setVisible(shown);
     outer.activate(); // the minimum width follows the panel
+    ScreenFitArea::FollowContentNow(*outer.parentWidget());
     if (!grow)
         return;
     QRect after = before;
@@ -123,6 +125,7 @@ void WindowGeometry::FitLeftColumn(const WindowBars& bars, const QWidget* panel)
     // A wider column must not push the window past the screen's edge.
     if (window.isVisible()) {
         outer.activate();
+        ScreenFitArea::FollowContentNow(*outer.parentWidget());
         FitScreen();
     }
 }

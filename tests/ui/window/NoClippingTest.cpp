@@ -185,7 +185,7 @@ TEST(NoClipping, OneScaleAndScreen)
     window->show();
     Settle();
     QWidget* perform = window->ListPanel()->Button(CListDlg::PerformRenamesId);
-    const QSize before = window->size();
+    QSize before; // once every panel has been shown, before the strip is
     for (bool steps : {false, true, false}) {
         if (window->MultiStepShown() != steps) {
             window->ToggleMultiStep();
@@ -208,6 +208,8 @@ TEST(NoClipping, OneScaleAndScreen)
             EXPECT_EQ(ClippedTexts(*window).join(QLatin1Char(10)), QString())
                 << which.toStdString() << where << ": " << panel->GetActionName().toStdString();
         }
+        if (!before.isValid())
+            before = window->size(); // the column is as wide as the widest panel needs
     }
     // Hiding the strip gives its room back.
     EXPECT_LE(window->width(), before.width());
