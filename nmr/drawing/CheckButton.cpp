@@ -1,5 +1,7 @@
 #include "drawing/CheckButton.h"
 
+#include "drawing/Mnemonics.h"
+
 #include "drawing/Bitmaps.h"
 #include "drawing/Caption.h"
 
@@ -20,8 +22,7 @@ QSize BoxSize(const StateBoxLook& look)
 
 QString Shown(const QAbstractButton& button)
 {
-    QString text = button.text();
-    return text.remove(QLatin1Char('&'));
+    return WithoutMnemonic(button.text()); // "Artist && Song" shows one ampersand
 }
 
 void PaintPlainBox(QAbstractButton& button, QPainter& painter, const QRect& box, bool round)

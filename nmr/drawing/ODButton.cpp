@@ -1,5 +1,7 @@
 #include "drawing/ODButton.h"
 
+#include "drawing/Mnemonics.h"
+
 #include "drawing/Bitmaps.h"
 #include "drawing/Caption.h"
 
@@ -22,8 +24,7 @@ CODButton::CODButton(const QString& caption, QWidget* parent) : QPushButton(capt
 QSize CODButton::sizeHint() const
 {
     const QFontMetrics metrics(font());
-    QString shown = text();
-    shown.remove(QLatin1Char('&'));
+    const QString shown = WithoutMnemonic(text());
     return QSize(std::max(metrics.horizontalAdvance(shown) + 2 * CaptionPadding, 3 * metrics.averageCharWidth() + 12),
                  std::max(SkinHeight, metrics.height() + 8));
 }

@@ -23,4 +23,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void GrowWindowTo(const QSize& need);
 };

@@ -35,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -99,7 +100,10 @@ std::optional<TextRoom> RoomOf(const QWidget& control)
     // A picture button shows no caption.
     if (QString::fromLatin1(button->metaObject()->className()) == QLatin1String("Drawing::CBmpButton"))
         return std::nullopt;
-    return TextRoom{button->sizeHint().width(), Unclipped(control).width()};
+    // What the button asks for, and never less than its caption alone (a size hint that counts
+    // "Artist && Song" short would hide the cut).
+    return TextRoom{std::max(button->sizeHint().width(), metrics.horizontalAdvance(Shown(button->text()))),
+                    Unclipped(control).width()};
 }
 
 QStringList ClippedTexts(const QWidget& window)
@@ -160,6 +164,23 @@ QStringList OffScreen(const QWidget& window, const QWidget& last)
     return problems;
 }
 
+// Scroll bars around the window's controls belong only to a screen too small for them: where the
+// controls fit the screen, the window grows to show them whole.
+QString ScrolledOnRoom(const QWidget& window)
+{
+    const auto* area = window.findChild<QScrollArea*>(QStringLiteral("windowArea"));
+    if (!area || !area->widget())
+        return QStringLiteral("no window area");
+    const QSize need = area->widget()->minimumSizeHint();
+    const QRect room = window.screen()->availableGeometry();
+    const bool fits = need.width() <= room.width() - 8 && need.height() <= room.height() - 32;
+    if (fits && (area->verticalScrollBar()->isVisible() || area->horizontalScrollBar()->isVisible()))
+        return QStringLiteral("the controls (%1x%2) scroll in a window of %3x%4 on a screen of %5x%6")
+                   .arg(need.width()).arg(need.height()).arg(window.width()).arg(window.height())
+                   .arg(room.width()).arg(room.height());
+    return QString();
+}
+
 void Settle()
 {
     for (int i = 0; i < 3; ++i)
@@ -206,6 +227,8 @@ TEST(NoClipping, OneScaleAndScreen)
             window->SelectActionByName(panel->GetActionName());
             Settle();
             EXPECT_EQ(ClippedTexts(*window).join(QLatin1Char(10)), QString())
+                << which.toStdString() << where << ": " << panel->GetActionName().toStdString();
+            EXPECT_EQ(ScrolledOnRoom(*window), QString())
                 << which.toStdString() << where << ": " << panel->GetActionName().toStdString();
         }
         if (!before.isValid())
