@@ -187,6 +187,12 @@ std::vector<std::size_t> SortedPositions(const std::vector<const CFileDescriptor
     const auto before = [descending](const SortEntry& a, const SortEntry& b) {
         return descending ? CompareEntries(b, a) < 0 : CompareEntries(a, b) < 0;
     };
+    // Each preview sorts the items again, and they mostly come in the order the last one left
+    // them: one pass tells (where all are keyed alike; the merge below compares across by name).
+    const bool alike = std::all_of(entries.begin(), entries.end(),
+                                   [&](const SortEntry& e) { return e.keyed == entries.front().keyed; });
+    if (alike && std::is_sorted(entries.begin(), entries.end(), before))
+        return positions;
     // Comparing a keyed item with an unkeyed one by name while keyed ones compare by key is not a
     // strict weak ordering (a cycle is easy to build), so each group is sorted on its own and the
     // groups are merged, which only ever compares across them by name.
