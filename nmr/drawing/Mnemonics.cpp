@@ -9,8 +9,6 @@
 
 namespace Drawing {
 
-namespace {
-
 QString CaptionOf(const QWidget& control)
 {
     if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
@@ -19,6 +17,8 @@ QString CaptionOf(const QWidget& control)
         return label->text();
     return QString();
 }
+
+namespace {
 
 void SetCaption(QWidget& control, const QString& caption)
 {

@@ -9,6 +9,8 @@ class QWidget;
 // Alt+letter access keys: the letter after '&' in a caption ("&&" is a shown ampersand).
 namespace Drawing {
 
+// The caption of a button or label, with its '&'; empty for any other control.
+QString CaptionOf(const QWidget& control);
 // The access key of a caption, lower case; a null QChar when it has none.
 QChar MnemonicOf(const QString& caption);
 // The caption as shown and read out: without the '&' that marks the key.

@@ -4,26 +4,19 @@
 // their role and name.
 
 #include "drawing/BmpButton.h"
+#include "drawing/Mnemonics.h"
 #include "panels/framework/Catalogue.h"
 #include "panels/framework/RenameDlg.h"
 #include "settings/Registry.h"
 #include "support/TempTree.h"
 #include "support/TemporaryConfigHome.h"
 #include "support/TreePaths.h"
-#include "ui/droplet/DropletDlg.h"
 #include "ui/list/ListDlg.h"
 #include "ui/list/ListOrderBar.h"
-#include "ui/questions/ConfirmDlg.h"
-#include "ui/questions/DefaultErrorDlg.h"
-#include "ui/questions/DuplicateErrorDlg.h"
-#include "ui/questions/IllegalErrorDlg.h"
-#include "ui/questions/IncompleteMsgDlg.h"
-#include "ui/questions/TooLongErrorDlg.h"
+#include "ui/window/EveryDialog.h"
 #include "ui/window/MainDlg.h"
 #include "ui/window/MultiStepDlg.h"
-#include "ui/window/OptionsSheet.h"
 #include "ui/window/Translations.h"
-#include "ui/window/UndoRunsDlg.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -46,14 +39,7 @@
 
 namespace {
 
-QString CaptionOf(const QWidget& control)
-{
-    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
-        return button->text();
-    if (const auto* label = qobject_cast<const QLabel*>(&control))
-        return label->text();
-    return QString();
-}
+using Drawing::CaptionOf;
 
 // The caption as the user sees it: "&&" shows one ampersand, a single one marks the key.
 QString Shown(const QString& caption)
@@ -222,29 +208,8 @@ TEST_F(Keyboard, AnAccessKeyOfALabelFocusesItsField)
 TEST_F(Keyboard, EveryDialogHasAnAccessKeyOnEachControlAndNoneTwice)
 {
     TemporaryConfigHome config;
-    Registry root(QStringLiteral("A Nomora"));
-    const ConfirmRequest request{QStringLiteral("/tmp/a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("b.jpg"),
-                                 QString(), -1, 0, QString()};
-    std::vector<KeptRun> runs(2);
-    runs[0].number = 1;
-    runs[0].error = QStringLiteral("cannot be read");
-    runs[1].number = 2;
-    runs[1].error = QStringLiteral("cannot be read");
-    const std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>()>>> dialogs{
-        {"confirm", [&] { return std::make_unique<CConfirmDlg>(request, nullptr); }},
-        {"duplicate", [] { return std::make_unique<CDuplicateErrorDlg>(QStringLiteral("/tmp/a"), QStringLiteral("b"), nullptr); }},
-        {"illegal", [] { return std::make_unique<CIllegalErrorDlg>(QStringLiteral("/tmp/a"), QStringLiteral("b"), nullptr); }},
-        {"too long", [] { return std::make_unique<CTooLongErrorDlg>(QStringLiteral("/tmp/a"), QStringLiteral("b"), nullptr); }},
-        {"incomplete", [] { return std::make_unique<CIncompleteMsgDlg>(nullptr); }},
-        {"default error", [] {
-             return std::make_unique<CDefaultErrorDlg>(QStringLiteral("Error"), QStringLiteral("/tmp/a"), 2,
-                                                       QStringLiteral("No such file"), QString(), nullptr);
-         }},
-        {"droplet", [] { return std::make_unique<CDropletDlg>(nullptr); }},
-        {"options", [&] { return std::make_unique<COptionsSheet>(root, nullptr); }},
-        {"undo", [&] { return std::make_unique<CUndoRunsDlg>(runs, nullptr); }},
-    };
-    for (const auto& [name, make] : dialogs) {
+    const EveryDialog dialogs(QStringLiteral("/tmp/a.jpg"));
+    for (const auto& [name, make] : dialogs.All()) {
         auto dialog = make();
         int controls = 0;
         for (const QWidget* control : dialog->findChildren<QWidget*>())

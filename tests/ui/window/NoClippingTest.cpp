@@ -10,19 +10,11 @@
 #include "support/TempTree.h"
 #include "support/TemporaryConfigHome.h"
 #include "support/TreePaths.h"
-#include "ui/droplet/DropletDlg.h"
 #include "ui/list/ListDlg.h"
-#include "ui/questions/ConfirmDlg.h"
-#include "ui/questions/DefaultErrorDlg.h"
-#include "ui/questions/DuplicateErrorDlg.h"
-#include "ui/questions/IllegalErrorDlg.h"
-#include "ui/questions/IncompleteMsgDlg.h"
-#include "ui/questions/TooLongErrorDlg.h"
+#include "ui/window/EveryDialog.h"
 #include "ui/window/MainDlg.h"
 #include "ui/window/MultiStepDlg.h"
-#include "ui/window/OptionsSheet.h"
 #include "ui/window/Translations.h"
-#include "ui/window/UndoRunsDlg.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -237,29 +229,8 @@ TEST(NoClipping, OneScaleAndScreen)
     // Hiding the strip gives its room back.
     EXPECT_LE(window->width(), before.width());
 
-    Registry root(QStringLiteral("A Nomora"));
-    const ConfirmRequest request{tree.Path(QStringLiteral("IMG_1203.jpg")), QStringLiteral("b.jpg"),
-                                 QStringLiteral("b.jpg"), QString(), -1, 0, QString()};
-    std::vector<KeptRun> runs(2);
-    runs[0].number = 1;
-    runs[0].error = QStringLiteral("cannot be read");
-    runs[1].number = 2;
-    runs[1].error = QStringLiteral("cannot be read");
-    const std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>()>>> dialogs{
-        {"confirm", [&] { return std::make_unique<CConfirmDlg>(request, nullptr); }},
-        {"duplicate", [&] { return std::make_unique<CDuplicateErrorDlg>(request.oldPath, QStringLiteral("b"), nullptr); }},
-        {"illegal", [&] { return std::make_unique<CIllegalErrorDlg>(request.oldPath, QStringLiteral("b"), nullptr); }},
-        {"too long", [&] { return std::make_unique<CTooLongErrorDlg>(request.oldPath, QStringLiteral("b"), nullptr); }},
-        {"incomplete", [] { return std::make_unique<CIncompleteMsgDlg>(nullptr); }},
-        {"default error", [&] {
-             return std::make_unique<CDefaultErrorDlg>(QStringLiteral("Error"), request.oldPath, 2,
-                                                       QStringLiteral("No such file"), QString(), nullptr);
-         }},
-        {"droplet", [] { return std::make_unique<CDropletDlg>(nullptr); }},
-        {"options", [&] { return std::make_unique<COptionsSheet>(root, nullptr); }},
-        {"undo", [&] { return std::make_unique<CUndoRunsDlg>(runs, nullptr); }},
-    };
-    for (const auto& [name, make] : dialogs) {
+    const EveryDialog dialogs(tree.Path(QStringLiteral("IMG_1203.jpg")));
+    for (const auto& [name, make] : dialogs.All()) {
         auto dialog = make();
         dialog->show();
         Settle();
