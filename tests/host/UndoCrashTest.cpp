@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QThread>
 #include <algorithm>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <numeric>
 #include <random>
@@ -88,11 +89,26 @@ void ExpectUndoBringsBack(NmrProcess& nmr, const TempTree& tree, const QStringLi
 // Kills the run at random moments after its journal is on disk, then undoes it.
 void KillAtRandomMoments(const Scenario& scenario)
 {
-    QRandomGenerator random(QRandomGenerator::global()->generate());
+    // The seed picks the names' order and the kill moments (NMR_CRASH_SEED gives it again); the
+    // moments also depend on the machine's speed, so a failing round keeps its journals to look at.
+    const quint32 seed = qEnvironmentVariableIsSet("NMR_CRASH_SEED") ? qEnvironmentVariable("NMR_CRASH_SEED").toUInt()
+                                                                     : QRandomGenerator::global()->generate();
+    SCOPED_TRACE(::testing::Message() << "NMR_CRASH_SEED=" << seed);
+    QRandomGenerator random(seed);
     RenamingTree renaming(scenario, random.generate());
     NmrProcess nmr;
     QTemporaryDir home;
     const QString journals = StateHomeOf(nmr, home);
+    struct KeepOnFailure {
+        QTemporaryDir& home;
+        ~KeepOnFailure()
+        {
+            if (::testing::Test::HasFailure()) {
+                home.setAutoRemove(false);
+                std::fprintf(stderr, "journals kept in %s\n", qPrintable(home.path()));
+            }
+        }
+    } keep{home};
     const QStringList before = Fingerprint(renaming.tree.Root());
 
     // How long the moves take on this machine: the kills land within that time.
