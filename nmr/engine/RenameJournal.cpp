@@ -6,6 +6,7 @@
 #include "platform/Translate.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -198,6 +199,23 @@ bool CRenameJournal::Append(const QByteArray& records)
     return false;
 }
 
+namespace {
+
+// The time a new journal's name starts with: now, or just after the newest journal there when the
+// clock has been set back since (a virtual machine's clock steps back too). Runs are told apart
+// and undone newest first by these names, so a later run's must sort after every earlier one.
+qint64 NameStampAfterNewest(const QString& folder, qint64 now)
+{
+    const QStringList journals = ListJournals(folder);
+    if (journals.isEmpty())
+        return now;
+    bool ok = false;
+    const qint64 newest = QFileInfo(journals.first()).fileName().section(u'-', 0, 0).toLongLong(&ok);
+    return ok ? std::max(now, newest + 1) : now;
+}
+
+} // namespace
+
 int CRenameJournal::Plan(const std::vector<JournalStep>& planned, QString& error)
 {
     const bool firstPlan = fd < 0;
@@ -232,7 +250,7 @@ int CRenameJournal::Plan(const std::vector<JournalStep>& planned, QString& error
         }
         static std::atomic<int> sequence{0};
         const QString name = QStringLiteral("%1-%2-%3")
-                                 .arg(now, 16, 10, QLatin1Char('0'))
+                                 .arg(NameStampAfterNewest(folder, now), 16, 10, QLatin1Char('0'))
                                  .arg(getpid())
                                  .arg(sequence++);
         const QString part = folder + QStringLiteral("/.") + name + QStringLiteral(".part");

@@ -214,6 +214,28 @@ TEST(Undo, KeepsTheLastTwentyRuns)
     EXPECT_EQ(ListJournals(state.JournalFolder()).size(), CRenameJournal::kKeptRuns);
 }
 
+// A run's journal written while the clock stood later (set back since, as a virtual machine's
+// clock is): the run after it is still the newest, and the one an undo takes back.
+TEST(Undo, TheLastRunIsUndoneAfterTheClockWasSetBack)
+{
+    TemporaryStateHome state;
+    TempTree tree;
+    tree.AddFile("a", "a");
+    Rename({tree.Path("a")}, MapName({{"a", "b"}}));
+    const QStringList first = ListJournals(state.JournalFolder());
+    ASSERT_EQ(first.size(), 1);
+    const QString ahead = state.JournalFolder() + QStringLiteral("/9000000000000000-1-0.journal");
+    ASSERT_TRUE(QFile::rename(first.first(), ahead));
+
+    Rename({tree.Path("b")}, MapName({{"b", "c"}}));
+    const QStringList journals = ListJournals(state.JournalFolder());
+    ASSERT_EQ(journals.size(), 2);
+    EXPECT_NE(journals.first(), ahead);
+
+    EXPECT_EQ(UndoRun().restored, 1);
+    EXPECT_EQ(TreeWithContents(tree), QStringList{"b=a"});
+}
+
 TEST(Undo, AHalfWrittenJournalOfAProcessThatIsGoneIsRemoved)
 {
     TemporaryStateHome state;
