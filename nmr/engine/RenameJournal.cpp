@@ -201,12 +201,12 @@ bool CRenameJournal::Append(const QByteArray& records)
 
 namespace {
 
-// The time a new journal's name starts with: now, or just after the newest journal there when the
-// clock has been set back since (a virtual machine's clock steps back too). Runs are told apart
-// and undone newest first by these names, so a later run's must sort after every earlier one.
-qint64 NameStampAfterNewest(const QString& folder, qint64 now)
+// The time a new journal's name starts with: now, or just after the newest of journals (newest
+// first) when the clock has been set back since (a virtual machine's clock steps back too). Runs
+// are told apart and undone newest first by these names, so a later run's must sort after every
+// earlier one.
+qint64 NameStampAfterNewest(const QStringList& journals, qint64 now)
 {
-    const QStringList journals = ListJournals(folder);
     if (journals.isEmpty())
         return now;
     bool ok = false;
@@ -248,9 +248,11 @@ int CRenameJournal::Plan(const std::vector<JournalStep>& planned, QString& error
             error = Tr("%1: the folder cannot be created").arg(folder);
             return -1;
         }
+        // The runs kept so far, newest first: they order the new name and give way to it below.
+        const QStringList earlier = ListJournals(folder);
         static std::atomic<int> sequence{0};
         const QString name = QStringLiteral("%1-%2-%3")
-                                 .arg(NameStampAfterNewest(folder, now), 16, 10, QLatin1Char('0'))
+                                 .arg(NameStampAfterNewest(earlier, now), 16, 10, QLatin1Char('0'))
                                  .arg(getpid())
                                  .arg(sequence++);
         const QString part = folder + QStringLiteral("/.") + name + QStringLiteral(".part");
@@ -274,9 +276,8 @@ int CRenameJournal::Plan(const std::vector<JournalStep>& planned, QString& error
             return -1;
         }
         size = records.size();
-        const QStringList journals = ListJournals(folder);
-        for (qsizetype i = kKeptRuns; i < journals.size(); ++i)
-            QFile::remove(journals[i]);
+        for (qsizetype i = kKeptRuns - 1; i < earlier.size(); ++i)
+            QFile::remove(earlier[i]);
         RemoveAbandonedParts(folder);
     }
     for (const JournalStep& step : planned) {

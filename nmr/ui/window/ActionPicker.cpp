@@ -29,15 +29,6 @@ private:
     bool& flag;
 };
 
-// The combo shows the action names translated; the panel behind a row finds it, not its text.
-int IndexOf(const QComboBox& combo, CRenameDlg* panel)
-{
-    for (int i = 0; i < combo.count(); ++i)
-        if (combo.itemData(i).value<void*>() == panel)
-            return i;
-    return -1;
-}
-
 } // namespace
 
 ActionPicker::ActionPicker(QWidget* parent) : QWidget(parent)
@@ -118,6 +109,12 @@ void ActionPicker::SetCatalogue(Catalogue& panels)
     categoryCombo->setCurrentIndex(0);
 }
 
+int ActionPicker::RowOf(CRenameDlg* panel) const
+{
+    // The combo shows the names translated: a row is found by its panel, not by its text.
+    return actionCombo->findData(QVariant::fromValue(static_cast<void*>(panel)));
+}
+
 void ActionPicker::FillActionCombo(int category)
 {
     const QSignalBlocker blocker(actionCombo);
@@ -163,7 +160,7 @@ void ActionPicker::SelectActionByName(const QString& name)
     }
     {
         const QSignalBlocker blocker(actionCombo);
-        actionCombo->setCurrentIndex(IndexOf(*actionCombo, panel));
+        actionCombo->setCurrentIndex(RowOf(panel));
     }
     OnActionChanged();
 }
@@ -177,7 +174,7 @@ void ActionPicker::OnActionChanged()
     if (!panel) {
         if (current) {
             const QSignalBlocker blocker(actionCombo);
-            const int index = IndexOf(*actionCombo, current);
+            const int index = RowOf(current);
             if (index >= 0)
                 actionCombo->setCurrentIndex(index);
         }

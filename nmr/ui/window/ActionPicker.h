@@ -46,6 +46,7 @@ signals:
 
 private:
     void FillActionCombo(int category);
+    int RowOf(CRenameDlg* panel) const;
     void OnCategoryChanged();
     void OnActionChanged();
     void Show(CRenameDlg* panel);

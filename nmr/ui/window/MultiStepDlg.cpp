@@ -62,8 +62,8 @@ void CMultiStepDlg::BuildControls()
     connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CMultiStepDlg::OnSelectionChanged);
 
     layout->addWidget(Drawing::Tagged(EtchedLine(this), SeparatorId));
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(2);
+    buttonRow = new QHBoxLayout;
+    buttonRow->setSpacing(2);
     addButton = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("+"), this), AddId);
     removeButton = Drawing::Tagged(new Drawing::CODButton(QStringLiteral("-"), this), RemoveId);
     upButton = Drawing::Tagged(new Drawing::CODButton(Tr("&Up"), this), UpId);
@@ -74,9 +74,9 @@ void CMultiStepDlg::BuildControls()
     for (QPushButton* button : {addButton, removeButton, upButton, downButton}) {
         button->setAutoDefault(false);
         button->setMinimumWidth(0);
-        buttons->addWidget(button);
+        buttonRow->addWidget(button);
     }
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow);
     layout->addWidget(EtchedLine(this));
     connect(addButton, &QPushButton::clicked, this, &CMultiStepDlg::AddStep);
     connect(removeButton, &QPushButton::clicked, this, &CMultiStepDlg::RemoveStep);
@@ -88,12 +88,9 @@ void CMultiStepDlg::BuildControls()
 int CMultiStepDlg::StripWidth() const
 {
     // As wide as the template, or wider where the buttons' captions need it ("Vers le haut").
-    int buttons = 0;
-    for (const QPushButton* button : {addButton, removeButton, upButton, downButton})
-        buttons += button ? button->sizeHint().width() : 0;
-    const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
-    buttons += 3 * 2 + margins.left() + margins.right(); // the buttons' spacing
-    return std::max(TemplateWidthUnits * QFontMetrics(font()).averageCharWidth() / 4, buttons);
+    const QMargins margins = layout()->contentsMargins();
+    return std::max(TemplateWidthUnits * QFontMetrics(font()).averageCharWidth() / 4,
+                    buttonRow->sizeHint().width() + margins.left() + margins.right());
 }
 
 QAbstractButton* CMultiStepDlg::Button(int controlId) const

@@ -5,6 +5,7 @@
 
 class StepHost;
 class QAbstractButton;
+class QHBoxLayout;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -70,5 +71,6 @@ private:
     QPushButton* removeButton = nullptr;
     QPushButton* upButton = nullptr;
     QPushButton* downButton = nullptr;
+    QHBoxLayout* buttonRow = nullptr;
     bool quiet = false;
 };

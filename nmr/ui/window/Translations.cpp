@@ -63,15 +63,16 @@ QString Translations::ChosenLanguage(const QStringList& desktopLanguages)
 
 bool Translations::Install(const QString& language)
 {
-    if (language.isEmpty() || !Shipped().contains(language)) {
-        Replace(0, nullptr);
+    // A language not shipped finds no file of ours and installs nothing, English stays.
+    QTranslator* ours = language.isEmpty() ? nullptr : Loaded(QStringLiteral("nomora_") + language, kFolder);
+    Replace(0, ours);
+    if (!ours) {
         Replace(1, nullptr);
         return false;
     }
-    Replace(0, Loaded(QStringLiteral("nomora_") + language, kFolder));
     // Qt's own texts (standard buttons, file dialogs) when the system has them.
     Replace(1, Loaded(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
-    return Installed(0) != nullptr;
+    return true;
 }
 
 void Translations::InstallForDesktop()

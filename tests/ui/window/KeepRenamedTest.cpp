@@ -13,6 +13,7 @@
 #include "ui/list/RunSummaryLine.h"
 #include "ui/questions/InteractionDlg.h"
 #include "ui/window/MainDlg.h"
+#include "ui/window/WindowOnTree.h"
 #include "ui/window/OptionsSheet.h"
 
 #include <QCheckBox>
@@ -24,20 +25,14 @@
 
 namespace {
 
-class KeepRenamed : public ::testing::Test {
+class KeepRenamed : public WindowOnTree {
 protected:
-    TemporaryConfigHome home;
-    TemporaryStateHome state;
-    TempTree tree;
-    ScriptedInteraction answers{RenameAnswer{ChoiceRename, QString()}};
-
+    // The entries are made with their names as contents; the action turns names to upper case.
     std::unique_ptr<CMainDlg> Open(const QStringList& relative)
     {
         for (const QString& name : relative)
             tree.AddFile(name, name.toUtf8());
-        auto window = std::make_unique<CMainDlg>(Paths(tree, relative), nullptr);
-        window->SetInteraction(&answers);
-        window->show();
+        auto window = WindowOnTree::Open(relative);
         window->SelectActionByName(QStringLiteral("Convert to uppercase"));
         QCoreApplication::processEvents();
         return window;
