@@ -1,7 +1,7 @@
 #include "cli/CommandLineProcess.h"
 
 #include "cli/CommandLineRun.h"
-#include "cli/UsageText.h"
+#include "cli/HelpAndVersion.h"
 #include "platform/FileNames.h"
 #include "platform/TerminalText.h"
 
@@ -11,25 +11,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
-#include <string_view>
 #include <unistd.h>
-
-bool AnswerHelpOrVersion(int argc, const char* const* argv)
-{
-    if (argc < 2)
-        return false;
-    const std::string_view first = argv[1];
-    if (first == "--help" || first == "-h") {
-        std::fputs(UsageText::Commands, stdout);
-        std::fputs(UsageText::Options, stdout);
-        return true;
-    }
-    if (first == "--version") {
-        std::fputs("Nmr " NMR_VERSION "\n", stdout);
-        return true;
-    }
-    return false;
-}
 
 int RunCommandLineProcess(int argc, const char* const* argv)
 {

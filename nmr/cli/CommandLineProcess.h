@@ -5,6 +5,3 @@
 // terminal, catches every exception. Returns the exit status (CommandLineStatus).
 int RunCommandLineProcess(int argc, const char* const* argv);
 
-// `Nmr --help`, `-h` and `--version` answered from constant text, before the heap or anything of
-// Qt is set up: shell completion and package checks run them most. False for anything else.
-bool AnswerHelpOrVersion(int argc, const char* const* argv);

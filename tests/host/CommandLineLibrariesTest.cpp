@@ -5,6 +5,7 @@
 #include "support/TempTree.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QThread>
 #include <cerrno>
 #include <fcntl.h>
@@ -80,8 +81,6 @@ TEST(CommandLineLibraries, NoRunOpensAWindowLibraryFromStartToExit)
     tree.AddFile(QStringLiteral("a.txt"));
     const QString file = tree.Path(QStringLiteral("a.txt"));
     const QStringList runs[] = {
-        {QStringLiteral("--help")},
-        {QStringLiteral("--version")},
         {QStringLiteral("--list-actions")},
         {QStringLiteral("--undo"), QStringLiteral("--list")},
         {QStringLiteral("--action"), QStringLiteral("Add text to beginning"), QStringLiteral("--set"),
@@ -99,6 +98,30 @@ TEST(CommandLineLibraries, NoRunOpensAWindowLibraryFromStartToExit)
         EXPECT_EQ(WindowLibrariesIn(outcome.err), QStringList()) << args.join(u' ').toStdString();
     }
     EXPECT_EQ(tree.Names(), QStringList{QStringLiteral("a.txt")}); // renamed, then taken back
+}
+
+// The libraries LD_DEBUG=files names as opened ("file=libc.so.6 [0];  needed by ..."), each once.
+QStringList OpenedLibraries(const QString& debugOutput)
+{
+    QStringList opened;
+    static const QRegularExpression file(QStringLiteral("file=(\\S+)"));
+    for (auto match = file.globalMatch(debugOutput); match.hasNext();)
+        if (const QString name = match.next().captured(1); !opened.contains(name))
+            opened << name;
+    return opened;
+}
+
+// Shell completion and package checks ask these most: the answer loads nothing but the C library.
+TEST(CommandLineLibraries, HelpAndVersionLoadOnlyTheCLibrary)
+{
+    NmrProcess nmr;
+    nmr.environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    for (const QString& option : {QStringLiteral("--help"), QStringLiteral("-h"), QStringLiteral("--version")}) {
+        const Outcome outcome = nmr.Run({option});
+        EXPECT_EQ(outcome.status, 0) << option.toStdString();
+        EXPECT_FALSE(outcome.out.isEmpty()) << option.toStdString();
+        EXPECT_EQ(OpenedLibraries(outcome.err), QStringList{QStringLiteral("libc.so.6")}) << outcome.err.toStdString();
+    }
 }
 
 } // namespace

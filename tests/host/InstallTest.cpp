@@ -121,6 +121,7 @@ TEST(Install, InstalledFilesWorkOnTheDesktopAndUninstallRemovesThem)
     ASSERT_EQ(installed.status, 0) << installed.err.toStdString();
 
     for (const char* file : {"bin/Nmr", "bin/nmr-shell", "lib/nomora/Nmr", "lib/nomora/nmr-shell", "lib/nomora/libnmr.so",
+                             "lib/nomora/libnmr-cli.so",
                              "lib/nomora/libNmrExt.so", "share/applications/nomora.desktop",
                              "share/applications/nomora-droplet.desktop", "share/mime/packages/nomora-droplet.xml",
                              "share/icons/hicolor/scalable/apps/nomora.svg",
@@ -129,6 +130,13 @@ TEST(Install, InstalledFilesWorkOnTheDesktopAndUninstallRemovesThem)
                              "share/nautilus/scripts/Nomora...", "share/man/man1/Nmr.1.gz", "share/man/man1/nmr-shell.1.gz"})
         EXPECT_TRUE(QFileInfo::exists(prefix + "/" + file)) << file;
     EXPECT_TRUE(QFileInfo(config + "/caja/scripts/Nomora...").isExecutable());
+    // The program on PATH runs its command line from the library installed beside it.
+    QProcess actions;
+    actions.setProcessEnvironment(environment);
+    actions.start(prefix + "/bin/Nmr", {"--list-actions"});
+    ASSERT_TRUE(actions.waitForFinished(30000));
+    EXPECT_EQ(actions.exitCode(), 0) << actions.readAllStandardError().toStdString();
+    EXPECT_TRUE(actions.readAllStandardOutput().startsWith("Add text to beginning\n"));
     EXPECT_TRUE(QFileInfo(prefix + "/share/nautilus/scripts/Nomora...").isExecutable());
     EXPECT_TRUE(QFileInfo(prefix + "/share/kio/servicemenus/nomora.desktop").isExecutable());
     // Each Scripts menu's entry reads the selection from its own file manager's variable.
