@@ -1,22 +1,25 @@
 #include "engine/FileDescriptor.h"
 
+#include "platform/FileNames.h"
+
 #include <algorithm>
 
-CFileDescriptor::CFileDescriptor(const QString& path, int kind)
+CFileDescriptor::CFileDescriptor(const QString& path, int kind, const QString& sameFolder)
     : fullPath(path), renameKind(NormalizeRenameKind(kind))
 {
     const int slash = path.lastIndexOf(u'/');
     if (slash < 0) {
         folder = path;
     } else {
-        folder = path.left(slash);
+        const QStringView folderPart = QStringView(path).left(slash);
+        folder = !sameFolder.isEmpty() && folderPart == sameFolder ? sameFolder : folderPart.toString();
         name = path.mid(slash + 1);
     }
     ComputePart();
 }
 
 CFileDescriptor::CFileDescriptor(const QString& folderPath, const QString& itemName, int kind)
-    : folder(folderPath), fullPath(folderPath + u'/' + itemName), name(itemName),
+    : folder(folderPath), fullPath(Platform::PathIn(folderPath, itemName)), name(itemName),
       renameKind(NormalizeRenameKind(kind))
 {
     ComputePart();
@@ -66,17 +69,18 @@ void CFileDescriptor::SetName(const QString& text)
 {
     name = text;
     rawName.clear();
-    fullPath = folder + u'/' + name;
+    fullPath = Platform::PathIn(folder, name);
 }
 
 void CFileDescriptor::SetPart(const QString& text)
 {
     part = text;
     const auto [start, length] = ComputePartRange();
-    if (start < name.size())
-        SetName(name.left(start) + text + name.mid(start + length));
-    else
-        SetName(name + text);
+    // Built in one allocation: every transform of a run sets a part.
+    const QStringView whole(name);
+    const QStringView before = whole.left(std::min<qsizetype>(start, whole.size()));
+    const QStringView after = start < whole.size() ? whole.mid(start + length) : QStringView();
+    SetName(Platform::Joined({before, text, after}));
 }
 
 std::pair<int, int> CFileDescriptor::FindDigitRun(int from) const

@@ -17,7 +17,8 @@ using DescriptorList = std::vector<std::unique_ptr<CFileDescriptor>>;
 class CFileDescriptor {
 public:
     // From a full path: the folder is everything before the last '/', the name everything after.
-    CFileDescriptor(const QString& path, int renameKind);
+    // A folder equal to sameFolder shares its text (the items of a selection mostly share one).
+    CFileDescriptor(const QString& path, int renameKind, const QString& sameFolder = QString());
     // While enumerating a folder.
     CFileDescriptor(const QString& folder, const QString& name, int renameKind);
     // The start of every transform: a result that begins from the source's proposed name, if any.

@@ -24,8 +24,10 @@ void CItemCollector::Collect(const QStringList& paths, DescriptorList& list)
     const std::size_t first = list.size();
     std::vector<Platform::Attributes> read;
     ListSharedFolders(paths);
+    QString lastFolder;
     for (const QString& path : paths) {
-        auto item = std::make_unique<CFileDescriptor>(path, renameKind);
+        auto item = std::make_unique<CFileDescriptor>(path, renameKind, lastFolder);
+        lastFolder = item->folder;
         const auto attributes = ReadTopLevel(*item);
         item->isFolder = attributes.exists && attributes.isFolder;
         if (item->isFolder || processFiles) {
@@ -47,8 +49,17 @@ void CItemCollector::ListSharedFolders(const QStringList& paths)
     if (paths.size() < Platform::kListingPaysFrom)
         return;
     QHash<QStringView, int> perFolder;
-    for (const QString& path : paths)
-        ++perFolder[QStringView(path).left(std::max<qsizetype>(path.lastIndexOf(u'/'), 0))];
+    QStringView lastFolder;
+    int* lastCount = nullptr;
+    for (const QString& path : paths) {
+        const QStringView folder = QStringView(path).left(std::max<qsizetype>(path.lastIndexOf(u'/'), 0));
+        // A selection comes folder by folder: the folder before is looked up once.
+        if (!lastCount || folder != lastFolder) {
+            lastFolder = folder;
+            lastCount = &perFolder[folder];
+        }
+        ++*lastCount;
+    }
     FolderListingCache once;
     FolderListingCache& cache = listingCache ? *listingCache : once;
     for (auto it = perFolder.cbegin(); it != perFolder.cend(); ++it)

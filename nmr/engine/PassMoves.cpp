@@ -117,7 +117,7 @@ bool RenamePass::ConfirmedAtMove(const CFileDescriptor& item, CFileDescriptor& r
 
 QString RenamePass::EntryPath(const CFileDescriptor& item, const QString& name)
 {
-    return name == item.name ? item.fullPath : item.folder + u'/' + name;
+    return name == item.name ? item.fullPath : Platform::PathIn(item.folder, name);
 }
 
 // Every move of a pass stays inside the folder the item was listed in, opened only while it is

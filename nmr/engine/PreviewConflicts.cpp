@@ -31,7 +31,7 @@ bool ExistsOnDisk(Platform::FolderHandles& folders, const Wanted& wanted)
     struct stat status;
     const int folderFd = folders.Open(wanted.item->folder);
     if (folderFd < 0)
-        return lstat(Platform::EncodeName(wanted.item->folder + u'/' + wanted.item->newName).constData(), &status) == 0;
+        return lstat(Platform::EncodeName(Platform::PathIn(wanted.item->folder, wanted.item->newName)).constData(), &status) == 0;
     return fstatat(folderFd, wanted.encodedName.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0;
 }
 

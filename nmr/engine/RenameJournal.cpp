@@ -40,40 +40,55 @@ quint32 Checksum(const char* data, qsizetype size)
     return hash;
 }
 
-void PutU32(QByteArray& out, quint32 value)
-{
-    char bytes[4];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 4);
-}
+// Writes a record's fields into room made for them at the end of an array: a run journals
+// thousands of records before its first move, and append's checks cost more than the copies.
+class RecordWriter {
+public:
+    RecordWriter(QByteArray& out, qsizetype size)
+    {
+        const qsizetype start = out.size();
+        out.resize(start + size);
+        begin = out.data() + start;
+        at = begin;
+    }
+    void Byte(char value) { *at++ = value; }
+    void U32(quint32 value)
+    {
+        qToLittleEndian(value, at);
+        at += 4;
+    }
+    void U64(quint64 value)
+    {
+        qToLittleEndian(value, at);
+        at += 8;
+    }
+    void Bytes(const QByteArray& bytes)
+    {
+        U32(static_cast<quint32>(bytes.size()));
+        std::memcpy(at, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        at += bytes.size();
+    }
+    // The checksum of everything written so far.
+    void Checksum() { U32(::Checksum(begin, at - begin)); }
 
-void PutU64(QByteArray& out, quint64 value)
-{
-    char bytes[8];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 8);
-}
-
-void PutBytes(QByteArray& out, const QByteArray& bytes)
-{
-    PutU32(out, static_cast<quint32>(bytes.size()));
-    out.append(bytes);
-}
-
-// type, body length, body (written by putBody), checksum of all before it. Written in place: a run
-// journals thousands of records before its first move.
-template <typename PutBody>
-void PutRecord(QByteArray& out, char type, qsizetype bodySize, PutBody putBody)
-{
-    const qsizetype start = out.size();
-    out.append(type);
-    PutU32(out, static_cast<quint32>(bodySize));
-    putBody(out);
-    PutU32(out, Checksum(out.constData() + start, out.size() - start));
-}
+private:
+    char* begin;
+    char* at;
+};
 
 constexpr qsizetype kRecordFrame = 1 + 4 + 4;
 constexpr qsizetype kIdentitySize = 8 + 8 + 4 + 8;
+
+// type, body length, body (written by putBody), checksum of all before it.
+template <typename PutBody>
+void PutRecord(QByteArray& out, char type, qsizetype bodySize, PutBody putBody)
+{
+    RecordWriter record(out, kRecordFrame + bodySize);
+    record.Byte(type);
+    record.U32(static_cast<quint32>(bodySize));
+    putBody(record);
+    record.Checksum();
+}
 
 qsizetype StepRecordSize(const JournalStep& step)
 {
@@ -82,15 +97,15 @@ qsizetype StepRecordSize(const JournalStep& step)
 
 void PutStepRecord(QByteArray& out, const JournalStep& step, int origin)
 {
-    PutRecord(out, kStepRecord, StepRecordSize(step) - kRecordFrame, [&](QByteArray& body) {
-        body.append(step.temporary ? '\1' : '\0');
-        PutU32(body, static_cast<quint32>(origin));
-        PutBytes(body, step.from);
-        PutBytes(body, step.to);
-        PutU64(body, step.item.device);
-        PutU64(body, step.item.inode);
-        PutU32(body, step.item.kind);
-        PutU64(body, static_cast<quint64>(step.item.bornNs));
+    PutRecord(out, kStepRecord, StepRecordSize(step) - kRecordFrame, [&](RecordWriter& body) {
+        body.Byte(step.temporary ? '\1' : '\0');
+        body.U32(static_cast<quint32>(origin));
+        body.Bytes(step.from);
+        body.Bytes(step.to);
+        body.U64(step.item.device);
+        body.U64(step.item.inode);
+        body.U32(step.item.kind);
+        body.U64(static_cast<quint64>(step.item.bornNs));
     });
 }
 
@@ -227,11 +242,11 @@ int CRenameJournal::Plan(const std::vector<JournalStep>& planned, QString& error
     QByteArray records;
     records.reserve(total);
     if (firstPlan) {
-        records.append(kMagic, 4);
-        PutU32(records, kVersion);
-        char time[8];
-        qToLittleEndian(now, time);
-        records.append(time, 8);
+        RecordWriter header(records, kHeaderSize);
+        for (char letter : kMagic)
+            header.Byte(letter);
+        header.U32(kVersion);
+        header.U64(static_cast<quint64>(now));
     }
     // A later pass of the same run: its moves join the journal before any of them happens.
     for (std::size_t k = 0; k < planned.size(); ++k)
@@ -316,7 +331,7 @@ bool CRenameJournal::Done(int step)
 {
     if (step < 0)
         return true;
-    PutRecord(pendingMarks, kDoneRecord, 4, [&](QByteArray& body) { PutU32(body, static_cast<quint32>(step)); });
+    PutRecord(pendingMarks, kDoneRecord, 4, [&](RecordWriter& body) { body.U32(static_cast<quint32>(step)); });
     anyDone = true;
     return pendingMarks.size() < kMarkBatch || Flush();
 }

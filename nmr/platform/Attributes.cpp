@@ -47,7 +47,7 @@ Attributes ReadAttributesIn(FolderHandles& handles, const QString& folder, const
 {
     const int fd = handles.Open(folder);
     if (fd < 0) // the whole path tells why it cannot be reached
-        return ReadAttributes(folder + u'/' + name);
+        return ReadAttributes(PathIn(folder, name));
     return ReadAttributesAt(fd, rawName);
 }
 

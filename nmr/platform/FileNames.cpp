@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -21,11 +22,30 @@ bool HasSurrogate(const QString& text)
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSurrogate(); });
 }
 
+// Four units at a time, without a branch per unit: a run encodes several names per item.
+bool IsAscii(const QString& text)
+{
+    const char16_t* units = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype size = text.size();
+    quint64 seen = 0;
+    qsizetype i = 0;
+    for (; i + 4 <= size; i += 4) {
+        quint64 word;
+        std::memcpy(&word, units + i, sizeof word);
+        seen |= word;
+    }
+    for (; i < size; ++i)
+        seen |= units[i];
+    return (seen & 0xFF80FF80FF80FF80ull) == 0;
+}
+
 } // namespace
 
 // Most names are ASCII or valid UTF-8 without surrogates; only the rest take the byte-wise codec.
 QByteArray EncodeName(const QString& name)
 {
+    if (IsAscii(name))
+        return name.toLatin1();
     if (!HasSurrogate(name))
         return name.toUtf8();
     const std::string bytes = EncodeFileName(std::u16string_view(reinterpret_cast<const char16_t*>(name.utf16()),
@@ -49,6 +69,27 @@ bool HasEscapedBytes(const QString& name)
 QString LocalFileOfUrl(const QUrl& url)
 {
     return DecodeName(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+}
+
+QString Joined(std::initializer_list<QStringView> parts)
+{
+    qsizetype size = 0;
+    for (QStringView part : parts)
+        size += part.size();
+    QString joined(size, Qt::Uninitialized);
+    QChar* at = joined.data();
+    for (QStringView part : parts) {
+        if (part.isEmpty())
+            continue;
+        std::memcpy(static_cast<void*>(at), part.data(), static_cast<std::size_t>(part.size()) * sizeof(QChar));
+        at += part.size();
+    }
+    return joined;
+}
+
+QString PathIn(QStringView folder, QStringView name)
+{
+    return Joined({folder, u"/", name});
 }
 
 QString CurrentFolder()

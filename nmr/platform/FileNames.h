@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
+#include <initializer_list>
 
 namespace Platform {
 
@@ -22,6 +23,11 @@ inline bool IsEscapedByte(char16_t unit)
 // The path of a file: URL (a drop), decoded as names are: QUrl's own toLocalFile() would turn
 // the percent-encoded bytes of a name that is not UTF-8 into U+FFFD.
 QString LocalFileOfUrl(const QUrl& url);
+
+// The parts one after the other in one allocation: runs build a few such texts per item.
+QString Joined(std::initializer_list<QStringView> parts);
+// folder + '/' + name, the same way.
+QString PathIn(QStringView folder, QStringView name);
 
 // The current folder, decoded as names are.
 QString CurrentFolder();
