@@ -100,7 +100,7 @@ int NmrMain(int argc, char** argv)
         args << Platform::DecodeName(argv[i]);
     const HostCall call = ParseHostCommandLine(args, Platform::CurrentFolder());
     if (call.kind == HostCall::Kind::CommandLine)
-        return RunCommandLineProcess(argc, argv);
+        return RunCommandLineProcess(args);
     if (call.kind == HostCall::Kind::Usage) {
         if (!call.error.isEmpty())
             std::fprintf(stderr, "Nmr: %s\n\n", qPrintable(Platform::TerminalText(call.error)));

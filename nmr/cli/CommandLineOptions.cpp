@@ -1,6 +1,7 @@
 #include "cli/CommandLineOptions.h"
 
 #include "cli/UsageText.h"
+#include "platform/FileNames.h"
 
 #include <QDir>
 
@@ -182,12 +183,19 @@ bool CommandLineOptions::Parse(const QStringList& args, const QString& currentDi
     }
     // The window's list holds full paths; so does a command-line run, before anything else.
     const QDir base(currentDir);
+    // A shell's glob gives names in the current folder: those join a clean folder as they are.
+    const bool baseClean = QDir::isAbsolutePath(currentDir) && QDir::cleanPath(currentDir) == currentDir;
+    options.paths.reserve(paths.size());
     for (const QString& path : paths) {
         if (path.isEmpty()) {
             error = QStringLiteral("an empty path was given");
             return false;
         }
-        options.paths << QDir::cleanPath(base.absoluteFilePath(path));
+        const bool plainName = !path.contains(u'/') && path != u"." && path != u"..";
+        if (baseClean && plainName)
+            options.paths << Platform::PathIn(currentDir == u"/" ? QStringView() : QStringView(currentDir), path);
+        else
+            options.paths << QDir::cleanPath(base.absoluteFilePath(path));
     }
     if (runGiven) {
         options.dropletAsGiven = options.droplet;

@@ -5,29 +5,25 @@
 #include "platform/FileNames.h"
 #include "platform/TerminalText.h"
 
-#include <QCoreApplication>
 #include <QIODevice>
 #include <QTextStream>
 #include <cstdio>
 #include <exception>
-#include <memory>
 #include <unistd.h>
 
 int RunCommandLineProcess(int argc, const char* const* argv)
 {
     if (AnswerHelpOrVersion(argc, argv))
         return StatusDone;
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << Platform::DecodeName(argv[i]);
+    return RunCommandLineProcess(args);
+}
+
+int RunCommandLineProcess(const QStringList& args)
+{
     try {
-        std::unique_ptr<QCoreApplication> application;
-        if (!QCoreApplication::instance()) {
-            static int count = 1;
-            static char name[] = "Nmr";
-            static char* arguments[] = {name, nullptr};
-            application = std::make_unique<QCoreApplication>(count, arguments);
-        }
-        QStringList args;
-        for (int i = 1; i < argc; ++i)
-            args << Platform::DecodeName(argv[i]);
         QTextStream out(stdout, QIODevice::WriteOnly);
         QTextStream err(stderr, QIODevice::WriteOnly);
         QTextStream in(stdin, QIODevice::ReadOnly);
