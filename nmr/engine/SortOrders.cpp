@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <vector>
@@ -123,6 +124,59 @@ int CompareSortText(QStringView a, QStringView b)
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
+namespace {
+
+// The units of MakeNumberSortKey(text) one at a time, without building the key: each run of
+// digits is a field of NumberFieldWidth units, its value (at most LargestNumber) right-aligned
+// after spaces.
+class NumberKeyReader {
+public:
+    explicit NumberKeyReader(QStringView text) : in(text.utf16()), length(text.size()) {}
+
+    // False at the end of the key.
+    bool Next(char16_t& unit)
+    {
+        if (fieldAt == NumberFieldWidth) {
+            if (i == length)
+                return false;
+            if (!IsAsciiDigit(in[i])) {
+                unit = in[i++];
+                return true;
+            }
+            ReadField();
+        }
+        const int firstDigit = NumberFieldWidth - digitCount;
+        unit = fieldAt < firstDigit ? u' ' : digits[fieldAt - firstDigit];
+        ++fieldAt;
+        return true;
+    }
+
+private:
+    void ReadField()
+    {
+        qint64 value = 0;
+        for (; i < length && IsAsciiDigit(in[i]); ++i)
+            value = std::min(value * 10 + (in[i] - u'0'), LargestNumber);
+        char16_t reversed[NumberFieldWidth];
+        digitCount = 0;
+        do {
+            reversed[digitCount++] = char16_t(u'0' + value % 10);
+            value /= 10;
+        } while (value > 0);
+        std::reverse_copy(reversed, reversed + digitCount, digits);
+        fieldAt = 0;
+    }
+
+    const char16_t* in;
+    qsizetype length;
+    qsizetype i = 0;
+    int fieldAt = NumberFieldWidth; // NumberFieldWidth: not inside a field
+    int digitCount = 0;
+    char16_t digits[NumberFieldWidth] = {};
+};
+
+} // namespace
+
 QString MakeNumberSortKey(QStringView text)
 {
     const char16_t* in = text.utf16();
@@ -139,27 +193,68 @@ QString MakeNumberSortKey(QStringView text)
             ++i;
         keyLength += NumberFieldWidth;
     }
-
     QString key(keyLength, Qt::Uninitialized);
     char16_t* out = reinterpret_cast<char16_t*>(key.data());
-    for (qsizetype i = 0; i < length;) {
-        if (!IsAsciiDigit(in[i])) {
-            *out++ = in[i++];
+    NumberKeyReader reader(text);
+    while (reader.Next(*out))
+        ++out;
+    return key;
+}
+
+namespace {
+
+// The key units of the rest of a and b compared one by one.
+int CompareKeyUnits(QStringView a, QStringView b)
+{
+    NumberKeyReader x(a), y(b);
+    for (;;) {
+        char16_t ux = 0, uy = 0;
+        const bool moreX = x.Next(ux);
+        const bool moreY = y.Next(uy);
+        if (!moreX || !moreY)
+            return moreX == moreY ? 0 : (moreX ? 1 : -1);
+        const char16_t fx = FoldAsciiUpper(ux);
+        const char16_t fy = FoldAsciiUpper(uy);
+        if (fx != fy)
+            return fx < fy ? -1 : 1;
+    }
+}
+
+qint64 ReadNumber(QStringView text, qsizetype& i)
+{
+    qint64 value = 0;
+    for (; i < text.size() && IsAsciiDigit(text[i].unicode()); ++i)
+        value = std::min(value * 10 + (text[i].unicode() - u'0'), LargestNumber);
+    return value;
+}
+
+} // namespace
+
+int CompareNumberSortKeys(QStringView a, QStringView b)
+{
+    qsizetype i = 0, j = 0;
+    for (;;) {
+        // Units outside digit runs are their own key units.
+        for (; i < a.size() && j < b.size() && !IsAsciiDigit(a[i].unicode()) && !IsAsciiDigit(b[j].unicode());
+             ++i, ++j) {
+            const char16_t fx = FoldAsciiUpper(a[i].unicode());
+            const char16_t fy = FoldAsciiUpper(b[j].unicode());
+            if (fx != fy)
+                return fx < fy ? -1 : 1;
+        }
+        if (i == a.size() || j == b.size())
+            return (i == a.size()) == (j == b.size()) ? 0 : (i == a.size() ? -1 : 1);
+        // Two fields of the same width, right-aligned: they compare as their values.
+        if (IsAsciiDigit(a[i].unicode()) && IsAsciiDigit(b[j].unicode())) {
+            const qint64 x = ReadNumber(a, i);
+            const qint64 y = ReadNumber(b, j);
+            if (x != y)
+                return x < y ? -1 : 1;
             continue;
         }
-        qint64 value = 0;
-        for (; i < length && IsAsciiDigit(in[i]); ++i)
-            value = std::min(value * 10 + (in[i] - u'0'), LargestNumber);
-        char16_t* field = out;
-        out += NumberFieldWidth;
-        char16_t* digit = out;
-        do {
-            *--digit = char16_t(u'0' + value % 10);
-            value /= 10;
-        } while (value > 0);
-        std::fill(field, digit, u' ');
+        // A field's spaces against other units: rare enough to read unit by unit.
+        return CompareKeyUnits(a.mid(i), b.mid(j));
     }
-    return key;
 }
 
 namespace {
@@ -176,6 +271,17 @@ std::vector<std::size_t> SortedPositions(const std::vector<const CFileDescriptor
         return positions;
     }
 
+    const bool descending = IsDescending(order);
+    // A list mostly comes in the order it is sorted to (a shell's glob, the last preview): one
+    // pass tells, without a key built per item.
+    if (order == SortNameNumberAsc || order == SortNameNumberDesc) {
+        const auto inOrder = [descending](const CFileDescriptor* a, const CFileDescriptor* b) {
+            const int compared = CompareNumberSortKeys(a->part, b->part);
+            return descending ? compared >= 0 : compared <= 0;
+        };
+        if (std::adjacent_find(items.begin(), items.end(), std::not_fn(inOrder)) == items.end())
+            return positions;
+    }
     if (order == SortPictureDateAsc || order == SortPictureDateDesc)
         PictureDateSource::Current().Prefetch(items);
     std::vector<SortEntry> entries;
@@ -183,7 +289,6 @@ std::vector<std::size_t> SortedPositions(const std::vector<const CFileDescriptor
     for (std::size_t i = 0; i < items.size(); ++i)
         entries.push_back(Decorate(items[i], i, order));
 
-    const bool descending = IsDescending(order);
     const auto before = [descending](const SortEntry& a, const SortEntry& b) {
         return descending ? CompareEntries(b, a) < 0 : CompareEntries(a, b) < 0;
     };

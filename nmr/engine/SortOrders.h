@@ -41,3 +41,5 @@ int CompareSortText(QStringView a, QStringView b);
 // The key that puts "x9" before "x10": every run of ASCII digits becomes its value right-aligned
 // in 32 spaces (values above 2147483647 count as 2147483647, leading zeros vanish).
 QString MakeNumberSortKey(QStringView text);
+// CompareSortText(MakeNumberSortKey(a), MakeNumberSortKey(b)) without building either key.
+int CompareNumberSortKeys(QStringView a, QStringView b);

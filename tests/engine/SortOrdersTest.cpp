@@ -121,6 +121,30 @@ TEST(SortOrders, NumberSortKey)
         EXPECT_EQ(MakeNumberSortKey(row.text), row.key) << row.text.toStdString();
 }
 
+// Sorting first asks whether the items are in order already, comparing keys it does not build:
+// that comparison must agree with the built keys', or a list would be taken as sorted wrongly.
+TEST(SortOrders, NumberKeysCompareAsTheBuiltKeysDo)
+{
+    const QStringList texts{"",         "a",         "A",       "a5",          "a05",       "a10",  "a 5",
+                            "a 10",     "a\t9",      "a5b",     "a5 b",        "A5B",       "9",    " 9",
+                            "x2147483647", "x2147483648y", "x99999999999999999999", "IMG_0009", "img_10",
+                            QString::fromUtf8("\u00e91"), "Z",   "a5!",         "a5\x01",
+                            "a!",       "a\x01",     "a" + QString(40, u' ') + "7", "a" + QString(40, u' ')};
+    const auto sign = [](int value) { return (value > 0) - (value < 0); };
+    for (const QString& a : texts)
+        for (const QString& b : texts)
+            EXPECT_EQ(sign(CompareNumberSortKeys(a, b)),
+                      sign(CompareSortText(MakeNumberSortKey(a), MakeNumberSortKey(b))))
+                << '"' << a.toStdString() << "\" against \"" << b.toStdString() << '"';
+    // In order already, by value and with case folded: left as it is, in both directions.
+    const QStringList ordered{"IMG1.jpg", "img9.jpg", "Img10.jpg", "img10b.jpg"};
+    EXPECT_EQ(Sorted(ordered, 0), ordered);
+    QStringList reversed = ordered;
+    std::reverse(reversed.begin(), reversed.end());
+    EXPECT_EQ(Sorted(reversed, 1), reversed);
+    EXPECT_EQ(Sorted(reversed, 0), ordered);
+}
+
 TEST(SortOrders, ModificationOrdersOnRealFiles)
 {
     struct File {
