@@ -13,6 +13,8 @@ namespace {
 constexpr std::uintptr_t kLargePage = std::uintptr_t(2) << 20;
 // Address space the heap takes at a time and keeps; only the pages touched use memory.
 constexpr int kHeapStep = 256 << 20;
+// The stretch below the first large page, held for the process's life and never touched.
+void* volatile heldStretch = nullptr;
 
 } // namespace
 
@@ -34,8 +36,17 @@ void UseLargePageHeap()
     const std::uintptr_t first = (before + kLargePage - 1) & ~(kLargePage - 1);
     const std::uintptr_t last = after & ~(kLargePage - 1);
     // Where the kernel has no such pages this changes nothing.
-    if (last > first)
-        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+    if (last <= first)
+        return;
+    madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+    // The heap's free top begins below the first large page, on small pages each faulted in on its
+    // own (a few hundred on average, as many as a run's whole work costs). One block that is never
+    // freed nor touched takes that stretch, so the blocks that follow start on large pages. The
+    // top's start is the break less the top's size; a block of its exact chunk size ends at first.
+    const std::uintptr_t top = after - mallinfo2().keepcost;
+    constexpr std::uintptr_t kChunkHeader = sizeof(std::size_t);
+    if (top % 16 == 0 && top < first && first - top >= 4096)
+        heldStretch = std::malloc(first - top - kChunkHeader);
 }
 
 } // namespace Platform
