@@ -12,9 +12,9 @@ namespace Platform {
 
 namespace {
 
-bool IsAscii(const QByteArray& bytes)
+bool IsAscii(QByteArrayView bytes)
 {
-    return std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 bool HasSurrogate(const QString& text)
@@ -53,7 +53,7 @@ QByteArray EncodeName(const QString& name)
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-QString DecodeName(const QByteArray& bytes)
+QString DecodeName(QByteArrayView bytes)
 {
     if (IsAscii(bytes))
         return QString::fromLatin1(bytes);
@@ -95,13 +95,13 @@ QString PathIn(QStringView folder, QStringView name)
 QString CurrentFolder()
 {
     char buffer[PATH_MAX];
-    return getcwd(buffer, sizeof buffer) ? DecodeName(QByteArray(buffer)) : QString();
+    return getcwd(buffer, sizeof buffer) ? DecodeName(QByteArrayView(static_cast<const char*>(buffer))) : QString();
 }
 
 QString CanonicalPath(const QString& path)
 {
     char buffer[PATH_MAX];
-    return realpath(EncodeName(path).constData(), buffer) ? DecodeName(QByteArray(buffer)) : QString();
+    return realpath(EncodeName(path).constData(), buffer) ? DecodeName(QByteArrayView(static_cast<const char*>(buffer))) : QString();
 }
 
 } // namespace Platform

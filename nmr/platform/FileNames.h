@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QUrl>
 #include <initializer_list>
@@ -11,7 +12,7 @@ namespace Platform {
 // characters and every other byte the lone surrogate U+DC80 + byte (as the file manager's list
 // file carries it), so every name decodes and encodes back to exactly the bytes it had.
 QByteArray EncodeName(const QString& name);
-QString DecodeName(const QByteArray& bytes);
+QString DecodeName(QByteArrayView bytes);
 
 // True when the name's bytes are not valid UTF-8 (it holds an escaped byte).
 bool HasEscapedBytes(const QString& name);
