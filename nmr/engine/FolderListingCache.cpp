@@ -1,6 +1,6 @@
 #include "engine/FolderListingCache.h"
 
-std::shared_ptr<const Platform::FolderListing> FolderListingCache::Listing(const QString& folder)
+std::shared_ptr<const Platform::FolderListing> FolderListingCache::Listing(const QString& folder, qsizetype expected)
 {
     const std::optional<FolderStamp> before = FolderStamp::Read(folder);
     const auto kept = entries.constFind(folder);
@@ -9,7 +9,7 @@ std::shared_ptr<const Platform::FolderListing> FolderListingCache::Listing(const
 
     const timespec listed = FolderStamp::Now();
     Entry entry;
-    if (std::optional<Platform::FolderListing> listing = Platform::ExactFolderListing(folder))
+    if (std::optional<Platform::FolderListing> listing = Platform::ExactFolderListing(folder, expected))
         entry.listing = std::make_shared<const Platform::FolderListing>(std::move(*listing));
     // A change while the folder was listed, or one that could still leave its times as they are,
     // makes the listing good for this once only.

@@ -16,7 +16,8 @@ class FolderListingCache {
 public:
     // The exact listing of folder (see ExactFolderListing), from memory where it still holds;
     // null where the folder has none.
-    std::shared_ptr<const Platform::FolderListing> Listing(const QString& folder);
+    // expected: how many entries the caller knows are there at least.
+    std::shared_ptr<const Platform::FolderListing> Listing(const QString& folder, qsizetype expected = 0);
     // Forgets the listings of folders not in used.
     void KeepOnly(const QSet<QString>& used);
 

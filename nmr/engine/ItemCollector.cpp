@@ -64,7 +64,7 @@ void CItemCollector::ListSharedFolders(const QStringList& paths)
     FolderListingCache& cache = listingCache ? *listingCache : once;
     for (auto it = perFolder.cbegin(); it != perFolder.cend(); ++it)
         if (it.value() >= Platform::kListingPaysFrom)
-            listings.insert(it.key().toString(), cache.Listing(it.key().toString()));
+            listings.insert(it.key().toString(), cache.Listing(it.key().toString(), it.value()));
     inodesHold.clear();
     for (auto it = listings.cbegin(); it != listings.cend(); ++it) {
         if (!*it)

@@ -30,7 +30,7 @@ bool ComparesBytes(int folderFd)
 
 } // namespace
 
-std::optional<FolderListing> ExactFolderListing(const QString& folder)
+std::optional<FolderListing> ExactFolderListing(const QString& folder, qsizetype expected)
 {
     const QByteArray path = folder.isEmpty() ? QByteArray("/") : EncodeName(folder);
     const int fd = open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -46,6 +46,7 @@ std::optional<FolderListing> ExactFolderListing(const QString& folder)
         return std::nullopt;
     }
     FolderListing names;
+    names.reserve(expected);
     errno = 0;
     while (const dirent* entry = readdir(dir))
         names.insert(QByteArray(entry->d_name), ListedEntry{entry->d_type, entry->d_ino});

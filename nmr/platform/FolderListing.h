@@ -19,6 +19,7 @@ struct ListedEntry {
 using FolderListing = QHash<QByteArray, ListedEntry>;
 // From this many names of one folder to look up on, one listing costs less than a lookup each.
 constexpr int kListingPaysFrom = 256;
-std::optional<FolderListing> ExactFolderListing(const QString& folder);
+// expected: how many entries the caller knows are there at least (room is made for them at once).
+std::optional<FolderListing> ExactFolderListing(const QString& folder, qsizetype expected = 0);
 
 } // namespace Platform
