@@ -24,7 +24,7 @@ int main(int argc, char** argv)
     char path[4096];
     const std::size_t folder = Platform::ProgramFolderInto(path, sizeof path);
     if (folder == 0 || folder + sizeof kLibrary > sizeof path) {
-        std::fputs("Nmr: the program's folder cannot be read from /proc/self/exe\n", stderr);
+        std::fputs("Nmr: the program's own folder cannot be found (neither /proc/self/exe nor the path it was run by)\n", stderr);
         return BadUsage;
     }
     std::memcpy(path + folder, kLibrary, sizeof kLibrary);

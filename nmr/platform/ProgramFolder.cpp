@@ -1,6 +1,9 @@
 #include "platform/ProgramFolder.h"
 
+#include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <sys/auxv.h>
 #include <unistd.h>
 
 namespace Platform {
@@ -10,9 +13,17 @@ std::size_t ProgramFolderInto(char* buffer, std::size_t size)
     if (size < 2)
         return 0;
     const ssize_t length = readlink("/proc/self/exe", buffer, size - 1);
-    if (length <= 0 || static_cast<std::size_t>(length) >= size - 1) // it may have been cut
-        return 0;
-    buffer[length] = '\0';
+    if (length > 0 && static_cast<std::size_t>(length) < size - 1) { // else it may have been cut
+        buffer[length] = '\0';
+    } else {
+        // Without /proc (a chroot, a bare container): the file the kernel was asked to run, with
+        // its links resolved, as /proc would have given it.
+        const char* run = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
+        char resolved[PATH_MAX];
+        if (!run || !realpath(run, resolved) || std::strlen(resolved) >= size)
+            return 0;
+        std::strcpy(buffer, resolved);
+    }
     char* slash = std::strrchr(buffer, '/');
     if (!slash)
         return 0;

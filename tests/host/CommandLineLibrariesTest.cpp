@@ -124,4 +124,28 @@ TEST(CommandLineLibraries, HelpAndVersionLoadOnlyTheCLibrary)
     }
 }
 
+// Nmr finds the library beside it by /proc/self/exe, and where /proc is missing (a chroot, a bare
+// container) by the path it was run by: a run there still renames.
+TEST(CommandLineLibraries, ARunFindsItsLibraryWithoutProc)
+{
+    if (QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("true")}) != 0)
+        GTEST_SKIP() << "no mount namespace can be made here";
+    TempTree tree;
+    tree.AddFile(QStringLiteral("a.txt"));
+    QProcess run;
+    run.setProcessEnvironment(NmrProcess().environment);
+    // A mount namespace of its own, with an empty /proc: where it cannot be made, there is nothing to try.
+    run.start(QStringLiteral("unshare"),
+              {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+               QStringLiteral("mount -t tmpfs none /proc || exit 77; [ ! -e /proc/self ] || exit 77; exec \"$0\" \"$@\""),
+               QStringLiteral(NMR_HOST_BINARY), QStringLiteral("--action"), QStringLiteral("Add text to beginning"),
+               QStringLiteral("--set"), QStringLiteral("AddAtBegin_add=x_"), QStringLiteral("--yes"), QStringLiteral("--"),
+               tree.Path(QStringLiteral("a.txt"))});
+    ASSERT_TRUE(run.waitForFinished(30000));
+    if (run.exitStatus() != QProcess::NormalExit || run.exitCode() == 77 || run.error() == QProcess::FailedToStart)
+        GTEST_SKIP() << "no mount namespace here: " << run.readAllStandardError().toStdString();
+    EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+    EXPECT_EQ(tree.Names(), QStringList{QStringLiteral("x_a.txt")});
+}
+
 } // namespace
