@@ -38,7 +38,7 @@ void CItemCollector::Collect(const QStringList& paths, DescriptorList& list)
     }
     RefreshAll(list, first, read, -1);
     listings.clear();
-    inodesHold.clear();
+    lastListing = nullptr;
 }
 
 // Many paths in one folder (a selection from a file manager): the folder is listed once instead
@@ -46,6 +46,7 @@ void CItemCollector::Collect(const QStringList& paths, DescriptorList& list)
 void CItemCollector::ListSharedFolders(const QStringList& paths)
 {
     listings.clear();
+    lastListing = nullptr;
     if (paths.size() < Platform::kListingPaysFrom)
         return;
     QHash<QStringView, int> perFolder;
@@ -64,18 +65,27 @@ void CItemCollector::ListSharedFolders(const QStringList& paths)
     FolderListingCache& cache = listingCache ? *listingCache : once;
     for (auto it = perFolder.cbegin(); it != perFolder.cend(); ++it)
         if (it.value() >= Platform::kListingPaysFrom)
-            listings.insert(it.key().toString(), cache.Listing(it.key().toString(), it.value()));
-    inodesHold.clear();
-    for (auto it = listings.cbegin(); it != listings.cend(); ++it) {
-        if (!*it)
+            listings.insert(it.key().toString(), {cache.Listing(it.key().toString(), it.value())});
+    for (auto it = listings.begin(); it != listings.end(); ++it) {
+        const auto& listing = it->listing;
+        if (!listing)
             continue;
-        const auto sample = std::find_if((*it)->cbegin(), (*it)->cend(),
+        const auto sample = std::find_if(listing->cbegin(), listing->cend(),
                                          [](const Platform::ListedEntry& entry) { return entry.type == DT_REG; });
         const int folderFd = folders.Open(it.key());
-        if (sample != (*it)->cend() && folderFd >= 0 &&
-            Platform::ListedInodeHolds(folderFd, sample.key(), sample->inode, folders.IdentityOf(it.key())))
-            inodesHold.insert(it.key());
+        it->inodesHold = sample != listing->cend() && folderFd >= 0 &&
+                         Platform::ListedInodeHolds(folderFd, sample.key(), sample->inode, folders.IdentityOf(it.key()));
     }
+}
+
+const CItemCollector::SharedListing* CItemCollector::ListingOf(const QString& folder)
+{
+    if (!lastListing || folder != lastListed) {
+        const auto found = listings.constFind(folder);
+        lastListed = folder;
+        lastListing = found == listings.constEnd() ? nullptr : &*found;
+    }
+    return lastListing;
 }
 
 // Entries of one folder are read relative to it: its path is resolved once, not once per item.
@@ -84,13 +94,14 @@ Platform::Attributes CItemCollector::ReadTopLevel(CFileDescriptor& item)
     if (item.name.isEmpty()) // the path names no entry of a folder ("dir/", or no '/' at all)
         return Platform::ReadAttributes(item.fullPath);
     item.rawName = Platform::EncodeName(item.name);
-    const auto listing = listings.constFind(item.folder);
-    if (listing != listings.constEnd() && *listing) {
-        const auto entry = (*listing)->constFind(item.rawName);
+    const SharedListing* shared = ListingOf(item.folder);
+    if (shared && shared->listing) {
+        const Platform::FolderListing& listing = *shared->listing;
+        const auto entry = listing.constFind(item.rawName);
         Platform::Attributes attributes;
-        if (entry == (*listing)->constEnd())
+        if (entry == listing.constEnd())
             return {false, false, false, ENOENT};
-        if (entry->type == DT_REG && inodesHold.contains(item.folder))
+        if (entry->type == DT_REG && shared->inodesHold)
             item.listedInode = entry->inode;
         if (Platform::AttributesFromEntryType(entry->type, attributes))
             return attributes;

@@ -51,9 +51,16 @@ private:
     RenameInteraction& interaction;
     Platform::FolderHandles folders;
     // Folders listed once for the many paths of a collection that lie in them.
-    QHash<QString, std::shared_ptr<const Platform::FolderListing>> listings;
-    // Those of them whose inode numbers stand for their files' identities.
-    QSet<QString> inodesHold;
+    struct SharedListing {
+        std::shared_ptr<const Platform::FolderListing> listing;
+        bool inodesHold = false; // its inode numbers stand for its files' identities
+    };
+    QHash<QString, SharedListing> listings;
+    // The folder the last item was looked up in: a selection comes folder by folder.
+    QString lastListed;
+    const SharedListing* lastListing = nullptr;
+    // The listing of folder, or null.
+    const SharedListing* ListingOf(const QString& folder);
     FolderListingCache* listingCache;
     bool reported = false;
     bool sawLink = false;
