@@ -95,9 +95,7 @@ struct WindowLibrary {
 int NmrMain(int argc, char** argv)
 {
     Platform::UseLargePageHeap();
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << Platform::DecodeName(argv[i]);
+    const QStringList args = Platform::DecodeArguments(argc, argv);
     const HostCall call = ParseHostCommandLine(args, Platform::CurrentFolder());
     if (call.kind == HostCall::Kind::CommandLine)
         return RunCommandLineProcess(args);

@@ -15,10 +15,7 @@ int RunCommandLineProcess(int argc, const char* const* argv)
 {
     if (AnswerHelpOrVersion(argc, argv))
         return StatusDone;
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << Platform::DecodeName(argv[i]);
-    return RunCommandLineProcess(args);
+    return RunCommandLineProcess(Platform::DecodeArguments(argc, argv));
 }
 
 int RunCommandLineProcess(const QStringList& args)

@@ -26,6 +26,23 @@ char16_t FoldAsciiUpper(char16_t c)
     return (c >= u'A' && c <= u'Z') ? char16_t(c - u'A' + u'a') : c;
 }
 
+// Two units with only 'A'-'Z' folded: negative, zero or positive.
+int CompareFolded(char16_t x, char16_t y)
+{
+    const char16_t fx = FoldAsciiUpper(x);
+    const char16_t fy = FoldAsciiUpper(y);
+    return fx == fy ? 0 : (fx < fy ? -1 : 1);
+}
+
+// The value of the run of digits at i (at most LargestNumber); i ends after the run.
+qint64 ReadNumber(QStringView text, qsizetype& i)
+{
+    qint64 value = 0;
+    for (; i < text.size() && IsAsciiDigit(text[i].unicode()); ++i)
+        value = std::min(value * 10 + (text[i].unicode() - u'0'), LargestNumber);
+    return value;
+}
+
 // One item with the key its order compares, read once. Items that are not keyed (no time, no
 // picture date, or a text-only order) compare by text alone.
 struct SortEntry {
@@ -99,6 +116,12 @@ bool IsDescending(int order)
     return order % 2 == 1;
 }
 
+// Orders by file times or picture dates: their keys are read, not taken from the names.
+bool ReadsKeys(int order)
+{
+    return order >= SortModifiedAsc && order <= SortPictureDateDesc;
+}
+
 } // namespace
 
 int CompareSortText(QStringView a, QStringView b)
@@ -115,12 +138,9 @@ int CompareSortText(QStringView a, QStringView b)
         if (wx != wy)
             break;
     }
-    for (; i < common; ++i) {
-        const char16_t fx = FoldAsciiUpper(x[i]);
-        const char16_t fy = FoldAsciiUpper(y[i]);
-        if (fx != fy)
-            return fx < fy ? -1 : 1;
-    }
+    for (; i < common; ++i)
+        if (const int compared = CompareFolded(x[i], y[i]))
+            return compared;
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
@@ -131,16 +151,16 @@ namespace {
 // after spaces.
 class NumberKeyReader {
 public:
-    explicit NumberKeyReader(QStringView text) : in(text.utf16()), length(text.size()) {}
+    explicit NumberKeyReader(QStringView text) : text(text) {}
 
     // False at the end of the key.
     bool Next(char16_t& unit)
     {
         if (fieldAt == NumberFieldWidth) {
-            if (i == length)
+            if (i == text.size())
                 return false;
-            if (!IsAsciiDigit(in[i])) {
-                unit = in[i++];
+            if (!IsAsciiDigit(text[i].unicode())) {
+                unit = text[i++].unicode();
                 return true;
             }
             ReadField();
@@ -154,9 +174,7 @@ public:
 private:
     void ReadField()
     {
-        qint64 value = 0;
-        for (; i < length && IsAsciiDigit(in[i]); ++i)
-            value = std::min(value * 10 + (in[i] - u'0'), LargestNumber);
+        qint64 value = ReadNumber(text, i);
         char16_t reversed[NumberFieldWidth];
         digitCount = 0;
         do {
@@ -167,8 +185,7 @@ private:
         fieldAt = 0;
     }
 
-    const char16_t* in;
-    qsizetype length;
+    QStringView text;
     qsizetype i = 0;
     int fieldAt = NumberFieldWidth; // NumberFieldWidth: not inside a field
     int digitCount = 0;
@@ -179,20 +196,11 @@ private:
 
 QString MakeNumberSortKey(QStringView text)
 {
-    const char16_t* in = text.utf16();
-    const qsizetype length = text.size();
-    // Sized first and written in place: a preview builds one key per item.
+    // Sized first and written in place: a sort builds one key per item.
     qsizetype keyLength = 0;
-    for (qsizetype i = 0; i < length;) {
-        if (!IsAsciiDigit(in[i])) {
-            ++keyLength;
-            ++i;
-            continue;
-        }
-        while (i < length && IsAsciiDigit(in[i]))
-            ++i;
-        keyLength += NumberFieldWidth;
-    }
+    NumberKeyReader counter(text);
+    for (char16_t unit; counter.Next(unit);)
+        ++keyLength;
     QString key(keyLength, Qt::Uninitialized);
     char16_t* out = reinterpret_cast<char16_t*>(key.data());
     NumberKeyReader reader(text);
@@ -213,19 +221,9 @@ int CompareKeyUnits(QStringView a, QStringView b)
         const bool moreY = y.Next(uy);
         if (!moreX || !moreY)
             return moreX == moreY ? 0 : (moreX ? 1 : -1);
-        const char16_t fx = FoldAsciiUpper(ux);
-        const char16_t fy = FoldAsciiUpper(uy);
-        if (fx != fy)
-            return fx < fy ? -1 : 1;
+        if (const int compared = CompareFolded(ux, uy))
+            return compared;
     }
-}
-
-qint64 ReadNumber(QStringView text, qsizetype& i)
-{
-    qint64 value = 0;
-    for (; i < text.size() && IsAsciiDigit(text[i].unicode()); ++i)
-        value = std::min(value * 10 + (text[i].unicode() - u'0'), LargestNumber);
-    return value;
 }
 
 } // namespace
@@ -236,12 +234,9 @@ int CompareNumberSortKeys(QStringView a, QStringView b)
     for (;;) {
         // Units outside digit runs are their own key units.
         for (; i < a.size() && j < b.size() && !IsAsciiDigit(a[i].unicode()) && !IsAsciiDigit(b[j].unicode());
-             ++i, ++j) {
-            const char16_t fx = FoldAsciiUpper(a[i].unicode());
-            const char16_t fy = FoldAsciiUpper(b[j].unicode());
-            if (fx != fy)
-                return fx < fy ? -1 : 1;
-        }
+             ++i, ++j)
+            if (const int compared = CompareFolded(a[i].unicode(), b[j].unicode()))
+                return compared;
         if (i == a.size() || j == b.size())
             return (i == a.size()) == (j == b.size()) ? 0 : (i == a.size() ? -1 : 1);
         // Two fields of the same width, right-aligned: they compare as their values.
@@ -273,10 +268,11 @@ std::vector<std::size_t> SortedPositions(const std::vector<const CFileDescriptor
 
     const bool descending = IsDescending(order);
     // A list mostly comes in the order it is sorted to (a shell's glob, the last preview): one
-    // pass tells, without a key built per item.
-    if (order == SortNameNumberAsc || order == SortNameNumberDesc) {
-        const auto inOrder = [descending](const CFileDescriptor* a, const CFileDescriptor* b) {
-            const int compared = CompareNumberSortKeys(a->part, b->part);
+    // pass tells. Orders by name alone compare the names as they are, without a key per item.
+    if (!ReadsKeys(order)) {
+        const bool byNumber = order == SortNameNumberAsc || order == SortNameNumberDesc;
+        const auto inOrder = [descending, byNumber](const CFileDescriptor* a, const CFileDescriptor* b) {
+            const int compared = byNumber ? CompareNumberSortKeys(a->part, b->part) : CompareSortText(a->name, b->name);
             return descending ? compared >= 0 : compared <= 0;
         };
         if (std::adjacent_find(items.begin(), items.end(), std::not_fn(inOrder)) == items.end())
@@ -292,11 +288,11 @@ std::vector<std::size_t> SortedPositions(const std::vector<const CFileDescriptor
     const auto before = [descending](const SortEntry& a, const SortEntry& b) {
         return descending ? CompareEntries(b, a) < 0 : CompareEntries(a, b) < 0;
     };
-    // Each preview sorts the items again, and they mostly come in the order the last one left
-    // them: one pass tells (where all are keyed alike; the merge below compares across by name).
+    // The same pass for keys read from the disk or the pictures, once read (where all are keyed
+    // alike; the merge below compares across by name).
     const bool alike = std::all_of(entries.begin(), entries.end(),
                                    [&](const SortEntry& e) { return e.keyed == entries.front().keyed; });
-    if (alike && std::is_sorted(entries.begin(), entries.end(), before))
+    if (ReadsKeys(order) && alike && std::is_sorted(entries.begin(), entries.end(), before))
         return positions;
     // Comparing a keyed item with an unkeyed one by name while keyed ones compare by key is not a
     // strict weak ordering (a cycle is easy to build), so each group is sorted on its own and the

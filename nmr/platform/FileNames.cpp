@@ -61,6 +61,15 @@ QString DecodeName(QByteArrayView bytes)
     return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
 }
 
+QStringList DecodeArguments(int argc, const char* const* argv)
+{
+    QStringList args;
+    args.reserve(std::max(argc - 1, 0));
+    for (int i = 1; i < argc; ++i)
+        args << DecodeName(argv[i]);
+    return args;
+}
+
 bool HasEscapedBytes(const QString& name)
 {
     return std::any_of(name.cbegin(), name.cend(), [](QChar c) { return IsEscapedByte(c.unicode()); });

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <initializer_list>
 
@@ -13,6 +14,8 @@ namespace Platform {
 // file carries it), so every name decodes and encodes back to exactly the bytes it had.
 QByteArray EncodeName(const QString& name);
 QString DecodeName(QByteArrayView bytes);
+// A program's arguments after its name, decoded as names are.
+QStringList DecodeArguments(int argc, const char* const* argv);
 
 // True when the name's bytes are not valid UTF-8 (it holds an escaped byte).
 bool HasEscapedBytes(const QString& name);
