@@ -71,8 +71,8 @@ struct WindowLibrary {
     // False with the loader's message on standard error when the library or an entry is missing.
     bool Load()
     {
-        const std::string path = Platform::ProgramFolder() + "libnmr.so";
-        void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        const char* why = "an entry point is missing";
+        void* handle = Platform::OpenBesideProgram("libnmr.so", RTLD_NOW | RTLD_LOCAL, why);
         if (handle) {
             rename = reinterpret_cast<Rename>(dlsym(handle, "HandleRename"));
             droplet = reinterpret_cast<Droplet>(dlsym(handle, "HandleDroplet"));
@@ -81,7 +81,7 @@ struct WindowLibrary {
         if (rename && droplet && dropletRename)
             return true;
         std::fprintf(stderr, "Nmr: the rename window cannot be loaded (%s); rename without it with --run or --action "
-                             "(Nmr --help)\n", handle ? "an entry point is missing" : dlerror());
+                             "(Nmr --help)\n", why);
         return false;
     }
 

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <sys/auxv.h>
 #include <unistd.h>
 
@@ -29,6 +30,22 @@ std::size_t ProgramFolderInto(char* buffer, std::size_t size)
         return 0;
     slash[1] = '\0';
     return static_cast<std::size_t>(slash + 1 - buffer);
+}
+
+void* OpenBesideProgram(const char* file, int flags, const char*& why)
+{
+    char path[4096];
+    const std::size_t folder = ProgramFolderInto(path, sizeof path);
+    const std::size_t length = std::strlen(file);
+    if (folder == 0 || folder + length >= sizeof path) {
+        why = "the program's own folder is found neither by /proc/self/exe nor by the path it was run by";
+        return nullptr;
+    }
+    std::memcpy(path + folder, file, length + 1);
+    void* library = dlopen(path, flags);
+    if (!library)
+        why = dlerror();
+    return library;
 }
 
 } // namespace Platform
