@@ -6,7 +6,6 @@
 #include "platform/Attributes.h"
 #include "platform/FolderHandles.h"
 
-#include <QSet>
 #include <QStringList>
 #include <memory>
 #include <vector>
