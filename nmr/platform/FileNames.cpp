@@ -17,15 +17,15 @@ bool IsAscii(QByteArrayView bytes)
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-bool HasSurrogate(const QString& text)
+bool HasSurrogate(QStringView text)
 {
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSurrogate(); });
 }
 
 // Four units at a time, without a branch per unit: a run encodes several names per item.
-bool IsAscii(const QString& text)
+bool IsAscii(QStringView text)
 {
-    const char16_t* units = reinterpret_cast<const char16_t*>(text.utf16());
+    const char16_t* units = text.utf16();
     const qsizetype size = text.size();
     quint64 seen = 0;
     qsizetype i = 0;
@@ -44,13 +44,27 @@ bool IsAscii(const QString& text)
 // Most names are ASCII or valid UTF-8 without surrogates; only the rest take the byte-wise codec.
 QByteArray EncodeName(const QString& name)
 {
-    if (IsAscii(name))
-        return name.toLatin1();
-    if (!HasSurrogate(name))
-        return name.toUtf8();
-    const std::string bytes = EncodeFileName(std::u16string_view(reinterpret_cast<const char16_t*>(name.utf16()),
-                                                                 static_cast<std::size_t>(name.size())));
-    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QByteArray bytes;
+    bytes.reserve(name.size()); // the size of an ASCII name, the common case
+    AppendEncodedName(bytes, name);
+    return bytes;
+}
+
+void AppendEncodedName(QByteArray& out, QStringView name)
+{
+    const char16_t* units = name.utf16();
+    if (IsAscii(name)) {
+        const qsizetype start = out.size();
+        out.resize(start + name.size());
+        std::copy(units, units + name.size(), out.data() + start);
+        return;
+    }
+    if (!HasSurrogate(name)) {
+        out += name.toUtf8();
+        return;
+    }
+    const std::string bytes = EncodeFileName(std::u16string_view(units, static_cast<std::size_t>(name.size())));
+    out.append(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 QString DecodeName(QByteArrayView bytes)
