@@ -202,7 +202,9 @@ CExecute::ItemRefs CExecute::CombinedList(DescriptorList& list, const ItemRefs& 
         keep(item.get());
     for (CFileDescriptor* item : contents)
         keep(item);
-    SortRefs(combined);
+    // The list alone is in its order already (RunList sorted it).
+    if (!contents.empty())
+        SortRefs(combined);
     return combined;
 }
 
