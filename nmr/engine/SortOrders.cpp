@@ -124,13 +124,16 @@ bool ReadsKeys(int order)
 
 } // namespace
 
-int CompareSortText(QStringView a, QStringView b)
+namespace {
+
+// How many units at the start of a and b are surely identical, read four at a time (the first
+// difference is at most three units further).
+qsizetype IdenticalStart(QStringView a, QStringView b)
 {
     const char16_t* x = a.utf16();
     const char16_t* y = b.utf16();
     const qsizetype common = std::min(a.size(), b.size());
     qsizetype i = 0;
-    // Number keys share long runs of padding: skip identical units four at a time.
     for (; i + 4 <= common; i += 4) {
         quint64 wx, wy;
         std::memcpy(&wx, x + i, sizeof wx);
@@ -138,6 +141,18 @@ int CompareSortText(QStringView a, QStringView b)
         if (wx != wy)
             break;
     }
+    return i;
+}
+
+} // namespace
+
+int CompareSortText(QStringView a, QStringView b)
+{
+    const char16_t* x = a.utf16();
+    const char16_t* y = b.utf16();
+    const qsizetype common = std::min(a.size(), b.size());
+    // Number keys share long runs of padding.
+    qsizetype i = IdenticalStart(a, b);
     for (; i < common; ++i)
         if (const int compared = CompareFolded(x[i], y[i]))
             return compared;
@@ -230,7 +245,12 @@ int CompareKeyUnits(QStringView a, QStringView b)
 
 int CompareNumberSortKeys(QStringView a, QStringView b)
 {
-    qsizetype i = 0, j = 0;
+    // Names of one list mostly share their start ("photo0000"): the units both start with compare
+    // equal, back to the digit run they end in, whose value decides.
+    qsizetype i = IdenticalStart(a, b);
+    while (i > 0 && IsAsciiDigit(a[i - 1].unicode()))
+        --i;
+    qsizetype j = i;
     for (;;) {
         // Units outside digit runs are their own key units.
         for (; i < a.size() && j < b.size() && !IsAsciiDigit(a[i].unicode()) && !IsAsciiDigit(b[j].unicode());
