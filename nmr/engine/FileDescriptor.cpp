@@ -26,9 +26,8 @@ CFileDescriptor::CFileDescriptor(const QString& folderPath, const QString& itemN
 }
 
 CFileDescriptor::CFileDescriptor(const CFileDescriptor& source, int kind)
-    : folder(source.folder), isFolder(source.isFolder), fullPath(source.fullPath),
-      renameKind(NormalizeRenameKind(kind)),
-      folderIdentity(source.folderIdentity)
+    : folder(source.folder), fullPath(source.fullPath), folderIdentity(source.folderIdentity),
+      isFolder(source.isFolder), renameKind(NormalizeRenameKind(kind))
 {
     if (!source.newName.isEmpty()) {
         name = source.newName;
@@ -98,30 +97,29 @@ std::pair<int, int> CFileDescriptor::FindDigitRun(int from) const
 
 void CFileDescriptor::SetDetails(const QString* titles, int count)
 {
-    detailTitles = titles;
-    detailCount = count;
+    if (!details)
+        details = std::make_unique<Details>();
+    details->titles = titles;
+    details->count = count;
 }
 
 void CFileDescriptor::SetDetailValue(int index, const QString& text)
 {
-    if (index < 0 || index >= detailCount)
+    if (!details || index < 0 || index >= details->count)
         return;
-    if (detailValues.empty())
-        detailValues.resize(detailCount);
-    detailValues[index] = text;
+    if (details->values.empty())
+        details->values.resize(details->count);
+    details->values[index] = text;
 }
 
 const QString* CFileDescriptor::DetailValue(int index) const
 {
-    if (index < 0 || index >= static_cast<int>(detailValues.size()))
+    if (!details || index < 0 || index >= static_cast<int>(details->values.size()))
         return nullptr;
-    return &detailValues[index];
+    return &details->values[index];
 }
 
 void CFileDescriptor::MoveDetailsTo(CFileDescriptor& target)
 {
-    target.detailTitles = detailTitles;
-    target.detailCount = detailCount;
-    target.detailValues = std::move(detailValues);
-    detailValues.clear();
+    target.details = std::move(details);
 }

@@ -37,28 +37,23 @@ public:
 
     void SetDetails(const QString* titles, int count);
     void SetDetailValue(int index, const QString& text);
-    const QString* DetailTitles() const { return detailTitles; }
-    int DetailCount() const { return detailCount; }
+    const QString* DetailTitles() const { return details ? details->titles : nullptr; }
+    int DetailCount() const { return details ? details->count : 0; }
     // Null while no value was set.
     const QString* DetailValue(int index) const;
     // Hands this descriptor's detail columns to another (a preview passes a result's to its item).
     void MoveDetailsTo(CFileDescriptor& target);
 
+    // Texts first and the small fields together at the end: a run holds two descriptors per item.
     QString folder;
-    int isFolder = 0;
     QString fullPath;
     QString part;
-    int partStart = 0;
     QString name;
     QString newName;
-    std::unique_ptr<DescriptorList> children;
-    int renameKind = NameOnly;
-    bool incomplete = false;
-    // The name on disk is not valid UTF-8: name holds replacement characters and cannot address
-    // the item, so a move of it must fail rather than hit another file.
     // The name's bytes on disk as the collection found them, so that they are encoded once;
     // empty when not known (then the name is encoded where it is needed).
     QByteArray rawName;
+    std::unique_ptr<DescriptorList> children;
     // The folder holding the item as it was when the item was listed: a run moves the item only
     // while its folder is still that one. Unknown for items nobody read from disk.
     Platform::FileIdentity folderIdentity;
@@ -66,11 +61,19 @@ public:
     // the file system's (0 elsewhere): with folderIdentity's device, the file's identity without
     // reading it once more.
     quint64 listedInode = 0;
+    int isFolder = 0;
+    int partStart = 0;
+    int renameKind = NameOnly;
+    bool incomplete = false;
 
 private:
     void ComputePart();
 
-    const QString* detailTitles = nullptr;
-    std::vector<QString> detailValues;
-    int detailCount = 0;
+    // The detail columns, which few actions give: made when the first is set.
+    struct Details {
+        const QString* titles = nullptr;
+        std::vector<QString> values;
+        int count = 0;
+    };
+    std::unique_ptr<Details> details;
 };
