@@ -95,10 +95,10 @@ struct WindowLibrary {
 int NmrMain(int argc, char** argv)
 {
     Platform::UseLargePageHeap();
-    const QStringList args = Platform::DecodeArguments(argc, argv);
+    QStringList args = Platform::DecodeArguments(argc, argv);
     const HostCall call = ParseHostCommandLine(args, Platform::CurrentFolder());
     if (call.kind == HostCall::Kind::CommandLine)
-        return RunCommandLineProcess(args);
+        return RunCommandLineProcess(std::move(args));
     if (call.kind == HostCall::Kind::Usage) {
         if (!call.error.isEmpty())
             std::fprintf(stderr, "Nmr: %s\n\n", qPrintable(Platform::TerminalText(call.error)));

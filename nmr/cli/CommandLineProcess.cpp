@@ -18,14 +18,14 @@ int RunCommandLineProcess(int argc, const char* const* argv)
     return RunCommandLineProcess(Platform::DecodeArguments(argc, argv));
 }
 
-int RunCommandLineProcess(const QStringList& args)
+int RunCommandLineProcess(QStringList args)
 {
     try {
         QTextStream out(stdout, QIODevice::WriteOnly);
         QTextStream err(stderr, QIODevice::WriteOnly);
         QTextStream in(stdin, QIODevice::ReadOnly);
         CommandLineStreams io{out, err, isatty(STDIN_FILENO) ? &in : nullptr, isatty(STDERR_FILENO) != 0};
-        return RunCommandLine(args, Platform::CurrentFolder(), io);
+        return RunCommandLine(std::move(args), Platform::CurrentFolder(), io);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "Nmr: %s\n", qPrintable(Platform::TerminalText(QString::fromUtf8(error.what()))));
     } catch (...) {

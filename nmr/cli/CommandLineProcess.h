@@ -8,4 +8,4 @@
 int RunCommandLineProcess(int argc, const char* const* argv);
 
 // The same with the arguments after the program's name, decoded already.
-int RunCommandLineProcess(const QStringList& args);
+int RunCommandLineProcess(QStringList args);

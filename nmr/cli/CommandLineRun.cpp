@@ -395,7 +395,7 @@ void PrintActions(QTextStream& out)
 
 } // namespace
 
-int RunCommandLine(const QStringList& args, const QString& currentDir, CommandLineStreams& io)
+int RunCommandLine(QStringList args, const QString& currentDir, CommandLineStreams& io)
 {
     Platform::SeedRandomWithTime();
     CommandLineOptions options;
@@ -406,6 +406,7 @@ int RunCommandLine(const QStringList& args, const QString& currentDir, CommandLi
         io.err.flush();
         return StatusBadUsage;
     }
+    args = QStringList();
     if (options.help) {
         io.out << CommandLineOptions::Usage();
         io.out.flush();

@@ -22,4 +22,5 @@ enum CommandLineStatus : int {
 
 // `Nmr --run DROPLET ...` and `Nmr --action NAME ...`: args are the arguments after the program
 // name. Works on a private settings tree in a temporary database, never on the user's settings.
-int RunCommandLine(const QStringList& args, const QString& currentDir, CommandLineStreams& io);
+// The arguments are let go once read: a glob's thousands of names are in the run's paths then.
+int RunCommandLine(QStringList args, const QString& currentDir, CommandLineStreams& io);
