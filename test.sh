@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source ./scripts/deps.sh
-ensure_dependencies
+ensure_dependencies "${NMR_TEST_PACKAGES[@]}"
 
 BUILD=${BUILD_DIR:-build}
 cmake -S . -B "$BUILD" -G Ninja

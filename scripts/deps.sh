@@ -6,10 +6,13 @@ NMR_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l
 # The file managers' modules and the Debian packages (cmake --build build --target package) need
 # these as well; the rest of the build and the tests do without them.
 NMR_PACKAGING_PACKAGES=(libnautilus-extension-dev libthunarx-3-dev libnemo-extension-dev libcaja-extension-dev dpkg-dev)
+# The tests make real photos, videos and music files with these.
+NMR_TEST_PACKAGES=(ffmpeg imagemagick)
 
+# Installs what is missing of NMR_PACKAGES and of the packages named as arguments.
 ensure_dependencies() {
     local missing=()
-    for p in "${NMR_PACKAGES[@]}"; do
+    for p in "${NMR_PACKAGES[@]}" "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     if [ ${#missing[@]} -gt 0 ]; then
