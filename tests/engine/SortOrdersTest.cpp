@@ -129,7 +129,10 @@ TEST(SortOrders, NumberKeysCompareAsTheBuiltKeysDo)
                             "a 10",     "a\t9",      "a5b",     "a5 b",        "A5B",       "9",    " 9",
                             "x2147483647", "x2147483648y", "x99999999999999999999", "IMG_0009", "img_10",
                             QString::fromUtf8("\u00e91"), "Z",   "a5!",         "a5\x01",
-                            "a!",       "a\x01",     "a" + QString(40, u' ') + "7", "a" + QString(40, u' ')};
+                            "a!",       "a\x01",     "a" + QString(40, u' ') + "7", "a" + QString(40, u' '),
+                            // Long shared starts that end inside a digit run, at its end, or before it.
+                            "photo00001", "photo00002", "photo1", "photo10", "photo00010b", "photo0000a",
+                            "photo 1", "IMG_0009x", "IMG_00090", "IMG_", "IMG_0009 ", "IMG_0009\x01"};
     const auto sign = [](int value) { return (value > 0) - (value < 0); };
     for (const QString& a : texts)
         for (const QString& b : texts)
