@@ -93,19 +93,27 @@ Platform::Attributes CItemCollector::ReadTopLevel(CFileDescriptor& item)
 {
     if (item.name.isEmpty()) // the path names no entry of a folder ("dir/", or no '/' at all)
         return Platform::ReadAttributes(item.fullPath);
-    item.rawName = Platform::EncodeName(item.name);
     const SharedListing* shared = ListingOf(item.folder);
     if (shared && shared->listing) {
         const Platform::FolderListing& listing = *shared->listing;
-        const auto entry = listing.constFind(item.rawName);
-        Platform::Attributes attributes;
-        if (entry == listing.constEnd())
+        // Looked up by bytes encoded into room kept from item to item; a name found shares the
+        // listing's bytes.
+        encodedName.resize(0);
+        Platform::AppendEncodedName(encodedName, item.name);
+        const auto entry = listing.constFind(encodedName);
+        if (entry == listing.constEnd()) {
+            item.rawName = QByteArray(encodedName.constData(), encodedName.size());
             return {false, false, false, ENOENT};
+        }
+        item.rawName = entry.key();
+        Platform::Attributes attributes;
         if (entry->type == DT_REG && shared->inodesHold)
             item.listedInode = entry->inode;
         if (Platform::AttributesFromEntryType(entry->type, attributes))
             return attributes;
     }
+    if (item.rawName.isEmpty())
+        item.rawName = Platform::EncodeName(item.name);
     return Platform::ReadAttributesIn(folders, item.folder, item.name, item.rawName);
 }
 

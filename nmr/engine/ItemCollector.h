@@ -61,6 +61,7 @@ private:
     // The listing of folder, or null.
     const SharedListing* ListingOf(const QString& folder);
     FolderListingCache* listingCache;
+    QByteArray encodedName; // the name last looked up in a listing
     bool reported = false;
     bool sawLink = false;
 };
