@@ -2,7 +2,6 @@
 
 #include "platform/FileNames.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -62,10 +61,17 @@ MoveOutcome MoveIn(int dirFd, const QByteArray& from, const QByteArray& to, cons
 
 int ComponentError(const QString& name)
 {
-    if (name.isEmpty() || name == u"." || name == u".." || name.contains(u'/') || name.contains(QChar(0)))
+    if (name.isEmpty() || name == u"." || name == u"..")
         return EINVAL;
+    // One pass: every new name of a run is checked before it moves.
+    bool belowSurrogates = true;
+    for (const QChar c : name) {
+        if (c == u'/' || c.isNull())
+            return EINVAL;
+        belowSurrogates = belowSurrogates && c.unicode() < 0xD800;
+    }
     // Below the surrogates every character is written as UTF-8 and read back the same.
-    if (std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0xD800; }))
+    if (belowSurrogates)
         return 0;
     // Lone surrogates cannot be written as UTF-8: the name on disk would not be the name asked for.
     return DecodeName(EncodeName(name)) == name ? 0 : EILSEQ;
@@ -128,7 +134,11 @@ MoveOutcome MoveWithoutOverwriteAt(int folderFd, const QByteArray& oldRawName, c
 {
     if (const int invalid = ComponentError(newName))
         return Failure(invalid);
-    return MoveIn(folderFd, oldRawName, EncodeName(newName), oldName, newName);
+    // Encoded into room kept from move to move: a run makes thousands.
+    thread_local QByteArray newRawName;
+    newRawName.resize(0);
+    AppendEncodedName(newRawName, newName);
+    return MoveIn(folderFd, oldRawName, newRawName, oldName, newName);
 }
 
 } // namespace Platform
