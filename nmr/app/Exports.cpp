@@ -58,9 +58,10 @@ void RunWindow(Build build)
             std::fputs("nmr: the calling program has no QApplication; the window cannot open\n", stderr);
             return;
         }
-        // What screen readers and the desktop call the program (the binary's name is "nmr").
-        QCoreApplication::setApplicationName(QStringLiteral("Nomora"));
-        QGuiApplication::setDesktopFileName(QStringLiteral("nomora"));
+        // What screen readers and the desktop call the program (the binary's name is "nmr"). Copies,
+        // not literals: the calling program keeps them after it unloads this library.
+        QCoreApplication::setApplicationName(QString::fromLatin1("Nomora"));
+        QGuiApplication::setDesktopFileName(QString::fromLatin1("nomora"));
         Translations::InstallForDesktop();
         Platform::SeedRandomWithTime();
         std::unique_ptr<CMainDlg> window = build();

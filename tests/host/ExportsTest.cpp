@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTimer>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -103,6 +104,25 @@ TEST(Exports, EachCallOpensTheRenameWindowAndReturnsWhenItCloses)
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
     EXPECT_TRUE(tree.Exists(QStringLiteral("a.txt"))); // nothing was renamed
+}
+
+TEST(Exports, TheNamesTheWindowGaveTheApplicationOutliveTheLibrary)
+{
+    TemporaryConfigHome home;
+    TempTree tree;
+    tree.AddFile(QStringLiteral("edit.dpt"), "product=A Nomora\nSZ.lastSelection=Convert to uppercase\n");
+    const std::u16string droplet = tree.Path(QStringLiteral("edit.dpt")).toStdU16String();
+    {
+        Library library;
+        ASSERT_NE(library.handle, nullptr) << dlerror();
+        auto handleDroplet = reinterpret_cast<DropletFn>(library.Symbol("HandleDroplet"));
+        ASSERT_NE(handleDroplet, nullptr);
+        WindowCloser closer;
+        handleDroplet(droplet.c_str());
+    }
+    // The caller unloaded the library and goes on with Qt: what it reads must not be in the library.
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Nomora"));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("nomora"));
 }
 
 TEST(Exports, DropletRenameRenamesTheItemsAtOnce)
