@@ -37,12 +37,6 @@ bool RenamePass::OpenJournal(const std::vector<ItemMove*>& order, const std::vec
         return true;
     if (withoutUndo == -1)
         return false;
-    // Every path's bytes in one array, which the planned steps then view: a plan holds two paths
-    // per move, and an allocation each cost more than encoding them.
-    QByteArray pathBytes;
-    pathBytes.reserve(static_cast<qsizetype>(steps.size()) * 2 * (moves.front().from.size() + 8));
-    std::vector<qsizetype> ends;
-    ends.reserve(steps.size() * 2);
     for (std::size_t k = 0; k < steps.size(); ++k) {
         const std::size_t i = static_cast<std::size_t>(steps[k].move);
         const PlannedMove& move = moves[i];
@@ -51,28 +45,22 @@ bool RenamePass::OpenJournal(const std::vector<ItemMove*>& order, const std::vec
         slot.to = move.to;
         if (steps[k].kind != MoveStep::Direct)
             (steps[k].kind == MoveStep::ToTemporary ? slot.to : slot.from) = EntryPath(*order[i]->item, temporaryNames[i]);
-        Platform::AppendEncodedName(pathBytes, slot.from);
-        ends.push_back(pathBytes.size());
-        Platform::AppendEncodedName(pathBytes, slot.to);
-        ends.push_back(pathBytes.size());
     }
-    std::vector<JournalStep> planned;
-    planned.reserve(steps.size());
-    qsizetype start = 0;
-    auto next = [&](std::size_t n) {
-        const QByteArray view = QByteArray::fromRawData(pathBytes.constData() + start, ends[n] - start);
-        start = ends[n];
-        return view;
-    };
-    for (std::size_t k = 0; k < steps.size(); ++k) {
+    // Each step's paths are encoded as the journal writes it, into the same two arrays.
+    const auto stepAt = [&](std::size_t k, JournalStep& step) {
         const std::size_t i = static_cast<std::size_t>(steps[k].move);
-        QByteArray from = next(2 * k);
-        planned.push_back({std::move(from), next(2 * k + 1), 0, steps[k].kind == MoveStep::ToTemporary, identities[i]});
-    }
+        step.from.resize(0);
+        step.to.resize(0);
+        Platform::AppendEncodedName(step.from, journalSlots[k].from);
+        Platform::AppendEncodedName(step.to, journalSlots[k].to);
+        step.origin = 0;
+        step.temporary = steps[k].kind == MoveStep::ToTemporary;
+        step.item = identities[i];
+    };
     if (!journal)
         journal = std::make_unique<CRenameJournal>();
     QString error;
-    const int first = journal->Plan(planned, error);
+    const int first = journal->Plan(steps.size(), stepAt, error);
     if (first < 0) {
         journal.reset();
         withoutUndo = action.Interaction().RenameWithoutUndo(error) ? 1 : -1;

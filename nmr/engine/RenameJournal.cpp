@@ -233,14 +233,50 @@ qint64 NameStampAfterNewest(const QStringList& journals, qint64 now)
 
 int CRenameJournal::Plan(const std::vector<JournalStep>& planned, QString& error)
 {
+    return Plan(planned.size(), [&planned](std::size_t k, JournalStep& step) { step = planned[k]; }, error);
+}
+
+int CRenameJournal::Plan(std::size_t count, const StepSource& stepAt, QString& error)
+{
     const bool firstPlan = fd < 0;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    const int steps = static_cast<int>(items.size());
-    qsizetype total = kHeaderSize;
-    for (const JournalStep& step : planned)
-        total += StepRecordSize(step);
+    const int first = static_cast<int>(items.size());
+    QStringList earlier;
+    QString part;
+    if (firstPlan) {
+        if (!QDir().mkpath(folder)) {
+            error = Tr("%1: the folder cannot be created").arg(folder);
+            return -1;
+        }
+        // The runs kept so far, newest first: they order the new name and give way to it below.
+        earlier = ListJournals(folder);
+        static std::atomic<int> sequence{0};
+        const QString name = QStringLiteral("%1-%2-%3")
+                                 .arg(NameStampAfterNewest(earlier, now), 16, 10, QLatin1Char('0'))
+                                 .arg(getpid())
+                                 .arg(sequence++);
+        part = folder + QStringLiteral("/.") + name + QStringLiteral(".part");
+        // Under a temporary name until it is complete and on disk: a journal that can be found is
+        // never half written.
+        fd = open(Platform::EncodeName(part).constData(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            error = SystemError(folder, errno);
+            return -1;
+        }
+        path = folder + u'/' + name + kSuffix;
+        size = 0;
+    } else if (lastError != 0 || !Flush()) {
+        // A later pass of the same run: its moves join the journal before any of them happens,
+        // after the marks of the moves so far.
+        error = SystemError(path, lastError);
+        return -1;
+    }
+
+    // Written in pieces as the steps come: a plan of many moves never holds all its records (nor
+    // their paths) at once.
+    const qint64 planStart = size;
     QByteArray records;
-    records.reserve(total);
+    records.reserve(kPlanPiece + 4096);
     if (firstPlan) {
         RecordWriter header(records, kHeaderSize);
         for (char letter : kMagic)
@@ -248,58 +284,55 @@ int CRenameJournal::Plan(const std::vector<JournalStep>& planned, QString& error
         header.U32(kVersion);
         header.U64(static_cast<quint64>(now));
     }
-    // A later pass of the same run: its moves join the journal before any of them happens.
-    for (std::size_t k = 0; k < planned.size(); ++k)
-        PutStepRecord(records, planned[k], steps + static_cast<int>(k));
-    if (!firstPlan) {
-        if (!Append(records) || fdatasync(fd) != 0) {
-            if (lastError == 0)
-                lastError = errno;
-            error = SystemError(path, lastError);
-            return -1;
-        }
-    } else {
-        if (!QDir().mkpath(folder)) {
-            error = Tr("%1: the folder cannot be created").arg(folder);
-            return -1;
-        }
-        // The runs kept so far, newest first: they order the new name and give way to it below.
-        const QStringList earlier = ListJournals(folder);
-        static std::atomic<int> sequence{0};
-        const QString name = QStringLiteral("%1-%2-%3")
-                                 .arg(NameStampAfterNewest(earlier, now), 16, 10, QLatin1Char('0'))
-                                 .arg(getpid())
-                                 .arg(sequence++);
-        const QString part = folder + QStringLiteral("/.") + name + QStringLiteral(".part");
-        path = folder + u'/' + name + kSuffix;
-        // Under a temporary name until it is complete and on disk: a journal that can be found is
-        // never half written.
-        fd = open(Platform::EncodeName(part).constData(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
-        int code = fd < 0 ? errno : WriteAll(fd, records);
-        if (code == 0 && fdatasync(fd) != 0)
-            code = errno;
-        if (code == 0 && rename(Platform::EncodeName(part).constData(), Platform::EncodeName(path).constData()) != 0)
-            code = errno;
-        if (code != 0) {
-            error = SystemError(fd < 0 ? folder : part, code);
-            if (fd >= 0) {
-                close(fd);
-                unlink(Platform::EncodeName(part).constData());
-            }
+    auto writePiece = [&] {
+        const int code = WriteAll(fd, records);
+        if (code == 0)
+            size += records.size();
+        records.resize(0);
+        return code;
+    };
+    int code = 0;
+    JournalStep step;
+    for (std::size_t k = 0; k < count && code == 0; ++k) {
+        stepAt(k, step);
+        PutStepRecord(records, step, first + static_cast<int>(k));
+        items.push_back(step.item);
+        temporaries.push_back(step.temporary);
+        if (records.size() >= kPlanPiece)
+            code = writePiece();
+    }
+    if (code == 0 && !records.isEmpty())
+        code = writePiece();
+    if (code == 0 && fdatasync(fd) != 0)
+        code = errno;
+    if (code == 0 && firstPlan &&
+        rename(Platform::EncodeName(part).constData(), Platform::EncodeName(path).constData()) != 0)
+        code = errno;
+    if (code != 0) {
+        items.resize(static_cast<std::size_t>(first));
+        temporaries.resize(static_cast<std::size_t>(first));
+        if (firstPlan) {
+            error = SystemError(part, code);
+            close(fd);
+            unlink(Platform::EncodeName(part).constData());
             fd = -1;
             path.clear();
-            return -1;
+        } else {
+            // No step of a plan that failed stays: the journal ends with the moves before it, and
+            // takes no more.
+            lastError = code;
+            [[maybe_unused]] const int cut = ftruncate(fd, planStart);
+            size = planStart;
+            error = SystemError(path, code);
         }
-        size = records.size();
+        return -1;
+    }
+    if (firstPlan) {
         for (qsizetype i = kKeptRuns - 1; i < earlier.size(); ++i)
             QFile::remove(earlier[i]);
         RemoveAbandonedParts(folder);
     }
-    for (const JournalStep& step : planned) {
-        items.push_back(step.item);
-        temporaries.push_back(step.temporary);
-    }
-    return steps;
+    return first;
 }
 
 int CRenameJournal::AppendStep(const JournalStep& step, int origin)

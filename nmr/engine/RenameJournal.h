@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 // The undo journal of one run: every move the run plans, with the identity of the item it moves,
@@ -35,8 +36,13 @@ public:
     CRenameJournal& operator=(const CRenameJournal&) = delete;
 
     // Writes the planned moves and syncs them to disk; the first call creates the run's journal.
-    // Returns the index of the first of them, or -1 with the reason in error.
+    // Returns the index of the first of them, or -1 with the reason in error (then none of them is
+    // in the journal).
     int Plan(const std::vector<JournalStep>& steps, QString& error);
+    // The same for count moves that stepAt(k, step) gives one by one as they are written: step
+    // keeps the room of its arrays from one move to the next.
+    using StepSource = std::function<void(std::size_t k, JournalStep& step)>;
+    int Plan(std::size_t count, const StepSource& stepAt, QString& error);
     // One more step, about to be tried, appended without waiting for the disk: for runs that
     // decide each move as they go (an undo). Its index, or -1 when it could not be written.
     int Add(const JournalStep& step);
@@ -65,6 +71,8 @@ private:
     int AppendStep(const JournalStep& step, int origin);
 
     static constexpr qsizetype kMarkBatch = 1024;
+    // What a plan holds of its records before it hands them to the system.
+    static constexpr qsizetype kPlanPiece = 64 << 10;
 
     QString folder;
     QString path;

@@ -12,11 +12,15 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
@@ -362,6 +366,83 @@ TEST(Journal, ARunWhoseJournalCannotBeWrittenAsksOnce)
             << row.label;
         EXPECT_EQ(tree.Tree(), row.after) << row.label;
     }
+}
+
+namespace {
+
+// Plans of thousands of moves, as the journal writes them in pieces.
+std::vector<JournalStep> ManySteps(int count)
+{
+    std::vector<JournalStep> steps;
+    for (int i = 0; i < count; ++i) {
+        // Some paths far longer than others, so that records straddle the pieces unevenly.
+        const QByteArray name = "/f/" + QByteArray(i % 7 == 0 ? 300 : 10, 'n') + QByteArray::number(i);
+        steps.push_back({name, name + "-new", 0, i % 5 == 0, {1, quint64(i + 1), 0100000, i}});
+    }
+    return steps;
+}
+
+} // namespace
+
+TEST(Journal, APlanIsWrittenWholeOrNotAtAll)
+{
+    const std::vector<JournalStep> many = ManySteps(3000); // some 250 KiB of records
+    QString error;
+    {
+        TemporaryStateHome state;
+        {
+            CRenameJournal journal(state.JournalFolder());
+            ASSERT_EQ(journal.Plan(many, error), 0) << error.toStdString();
+            journal.Done(2999);
+        }
+        JournalContents run;
+        ASSERT_EQ(ReadJournal(ListJournals(state.JournalFolder()).value(0), run, error), JournalRead::Ok);
+        ASSERT_EQ(run.steps.size(), many.size());
+        for (std::size_t i = 0; i < many.size(); ++i) {
+            ASSERT_EQ(run.steps[i].from, many[i].from) << i;
+            ASSERT_EQ(run.steps[i].to, many[i].to) << i;
+            ASSERT_EQ(run.steps[i].origin, int(i));
+            ASSERT_EQ(run.steps[i].temporary, many[i].temporary) << i;
+            ASSERT_EQ(run.steps[i].item.inode, many[i].item.inode) << i;
+        }
+        EXPECT_TRUE(run.done.back());
+    }
+
+    // On a file system too small for the plan: a first plan leaves no file at all, a later one
+    // leaves the journal as it was before it, marks included.
+    QTemporaryDir small;
+    const QByteArray mountPoint = QFile::encodeName(small.path());
+    if (mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=128k") != 0)
+        GTEST_SKIP() << "a small file system cannot be mounted here: " << strerror(errno);
+    struct Unmount {
+        QByteArray path;
+        ~Unmount() { umount2(path.constData(), MNT_DETACH); }
+    } unmount{mountPoint};
+    const QString folder = small.path() + QStringLiteral("/nomora");
+    {
+        CRenameJournal journal(folder);
+        EXPECT_EQ(journal.Plan(many, error), -1);
+        EXPECT_TRUE(error.contains(QStringLiteral("No space left on device"))) << error.toStdString();
+        EXPECT_TRUE(journal.Path().isEmpty());
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+
+    const std::vector<JournalStep> few(many.begin(), many.begin() + 5);
+    {
+        CRenameJournal journal(folder);
+        ASSERT_EQ(journal.Plan(few, error), 0) << error.toStdString();
+        journal.Done(0);
+        journal.Done(3);
+        EXPECT_EQ(journal.Plan(many, error), -1);
+        EXPECT_TRUE(error.contains(QStringLiteral("No space left on device"))) << error.toStdString();
+    }
+    const QStringList journals = ListJournals(folder);
+    ASSERT_EQ(journals.size(), 1);
+    JournalContents run;
+    ASSERT_EQ(ReadJournal(journals.first(), run, error), JournalRead::Ok) << error.toStdString();
+    ASSERT_EQ(run.steps.size(), few.size());
+    EXPECT_EQ(run.steps.back().from, few.back().from);
+    EXPECT_EQ(run.done, (std::vector<bool>{true, false, false, true, false}));
 }
 
 TEST(Journal, ATornEndIsWhatACrashLeavesAndTheRestIsUsed)
