@@ -1,10 +1,8 @@
 // Chains, undo and crashes through the host program Nmr itself.
 #include "support/NmrProcess.h"
 #include "support/PtyProcess.h"
+#include "support/SmallFileSystem.h"
 #include "support/TempTree.h"
-
-#include <cstring>
-#include <sys/mount.h>
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -247,18 +245,13 @@ TEST(NmrUndo, AnOlderInterruptedRunIsListedAndTakenBackByItsNumber)
 TEST(NmrUndo, AFullDiskStopsTheRunAndWhatMovedComesBack)
 {
     // The journal's folder on a small file system of its own, filled up once the run has begun.
-    QTemporaryDir home;
-    const QByteArray mountPoint = QFile::encodeName(home.path());
-    if (mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=16m") != 0)
-        GTEST_SKIP() << "a small file system cannot be mounted here: " << strerror(errno);
-    struct Unmount {
-        QByteArray path;
-        ~Unmount() { umount2(path.constData(), MNT_DETACH); }
-    } unmount{mountPoint};
+    SmallFileSystem home("16m");
+    if (!home.Mounted())
+        GTEST_SKIP() << "a small file system cannot be mounted here: " << home.Why();
 
     NmrProcess nmr;
-    nmr.environment.insert(QStringLiteral("XDG_STATE_HOME"), home.path());
-    const QString journals = home.path() + QStringLiteral("/nomora");
+    nmr.environment.insert(QStringLiteral("XDG_STATE_HOME"), home.Path());
+    const QString journals = home.Path() + QStringLiteral("/nomora");
     TempTree tree;
     for (int i = 1; i <= 20000; ++i)
         tree.AddFile(QStringLiteral("Image_%1.jpg").arg(i, 5, 10, QLatin1Char('0')), QByteArray::number(i));
@@ -276,7 +269,7 @@ TEST(NmrUndo, AFullDiskStopsTheRunAndWhatMovedComesBack)
                run.state() == QProcess::Running && clock.elapsed() < 60000)
             QThread::usleep(200);
         {
-            QFile filler(home.path() + QStringLiteral("/filler"));
+            QFile filler(home.Path() + QStringLiteral("/filler"));
             ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
             const QByteArray block(64 * 1024, 'x');
             while (filler.write(block) == block.size() && filler.flush()) {
@@ -285,7 +278,7 @@ TEST(NmrUndo, AFullDiskStopsTheRunAndWhatMovedComesBack)
         run.waitForFinished(120000);
         stopped.status = run.exitCode();
         stopped.err = QString::fromUtf8(run.readAllStandardError());
-        QFile::remove(home.path() + QStringLiteral("/filler"));
+        QFile::remove(home.Path() + QStringLiteral("/filler"));
         if (stopped.status != 1) { // the run was through before the disk filled: once more
             ASSERT_EQ(nmr.Run({QStringLiteral("--undo")}).status, 0);
             ASSERT_EQ(Fingerprint(tree.Root()), before);

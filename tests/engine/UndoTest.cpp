@@ -1,4 +1,5 @@
 #include "support/ScriptedInteraction.h"
+#include "support/SmallFileSystem.h"
 #include "TestExecute.h"
 
 #include "engine/RenameJournal.h"
@@ -12,15 +13,11 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
@@ -410,15 +407,10 @@ TEST(Journal, APlanIsWrittenWholeOrNotAtAll)
 
     // On a file system too small for the plan: a first plan leaves no file at all, a later one
     // leaves the journal as it was before it, marks included.
-    QTemporaryDir small;
-    const QByteArray mountPoint = QFile::encodeName(small.path());
-    if (mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=128k") != 0)
-        GTEST_SKIP() << "a small file system cannot be mounted here: " << strerror(errno);
-    struct Unmount {
-        QByteArray path;
-        ~Unmount() { umount2(path.constData(), MNT_DETACH); }
-    } unmount{mountPoint};
-    const QString folder = small.path() + QStringLiteral("/nomora");
+    SmallFileSystem small("128k");
+    if (!small.Mounted())
+        GTEST_SKIP() << "a small file system cannot be mounted here: " << small.Why();
+    const QString folder = small.Path() + QStringLiteral("/nomora");
     {
         CRenameJournal journal(folder);
         EXPECT_EQ(journal.Plan(many, error), -1);
