@@ -15,7 +15,9 @@ RowToolTips::RowToolTips(QAbstractItemView& view, Thumbnails& thumbnails) : QObj
 
 bool RowToolTips::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == view.viewport() && event->type() == QEvent::ToolTip)
+    // The type first: the viewport still has this filter while the view is destroyed, when the
+    // view can no longer be asked for it.
+    if (event->type() == QEvent::ToolTip && watched == view.viewport())
         shown = view.indexAt(static_cast<QHelpEvent*>(event)->pos());
     return QObject::eventFilter(watched, event);
 }
