@@ -111,16 +111,33 @@ QStringList OpenedLibraries(const QString& debugOutput)
     return opened;
 }
 
+// Whether this build runs under AddressSanitizer (fuzz/sanitize.sh), whose runtime, linked into
+// every program of the build, brings the C++ library with it.
+constexpr bool UnderAddressSanitizer()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#endif
+#endif
+    return false;
+}
+
 // Shell completion and package checks ask these most: the answer loads nothing but the C library.
 TEST(CommandLineLibraries, HelpAndVersionLoadOnlyTheCLibrary)
 {
+    QStringList expected{QStringLiteral("libc.so.6")};
+    if (UnderAddressSanitizer())
+        expected = QStringList{"libstdc++.so.6", "libm.so.6", "libgcc_s.so.1", "libc.so.6"};
     NmrProcess nmr;
     nmr.environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
     for (const QString& option : {QStringLiteral("--help"), QStringLiteral("-h"), QStringLiteral("--version")}) {
         const Outcome outcome = nmr.Run({option});
         EXPECT_EQ(outcome.status, 0) << option.toStdString();
         EXPECT_FALSE(outcome.out.isEmpty()) << option.toStdString();
-        EXPECT_EQ(OpenedLibraries(outcome.err), QStringList{QStringLiteral("libc.so.6")}) << outcome.err.toStdString();
+        EXPECT_EQ(OpenedLibraries(outcome.err), expected) << outcome.err.toStdString();
     }
 }
 
@@ -128,6 +145,8 @@ TEST(CommandLineLibraries, HelpAndVersionLoadOnlyTheCLibrary)
 // container) by the path it was run by: a run there still renames.
 TEST(CommandLineLibraries, ARunFindsItsLibraryWithoutProc)
 {
+    if (UnderAddressSanitizer())
+        GTEST_SKIP() << "the sanitizer's leak check ends every program that runs without /proc";
     if (QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("true")}) != 0)
         GTEST_SKIP() << "no mount namespace can be made here";
     TempTree tree;
