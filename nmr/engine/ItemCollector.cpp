@@ -98,8 +98,7 @@ Platform::Attributes CItemCollector::ReadTopLevel(CFileDescriptor& item)
         const Platform::FolderListing& listing = *shared->listing;
         // Looked up by bytes encoded into room kept from item to item; a name found shares the
         // listing's bytes.
-        encodedName.resize(0);
-        Platform::AppendEncodedName(encodedName, item.name);
+        Platform::EncodeNameInto(encodedName, item.name);
         const auto entry = listing.constFind(encodedName);
         if (entry == listing.constEnd()) {
             item.rawName = QByteArray(encodedName.constData(), encodedName.size());

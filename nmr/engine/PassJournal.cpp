@@ -49,11 +49,8 @@ bool RenamePass::OpenJournal(const std::vector<ItemMove*>& order, const std::vec
     // Each step's paths are encoded as the journal writes it, into the same two arrays.
     const auto stepAt = [&](std::size_t k, JournalStep& step) {
         const std::size_t i = static_cast<std::size_t>(steps[k].move);
-        step.from.resize(0);
-        step.to.resize(0);
-        Platform::AppendEncodedName(step.from, journalSlots[k].from);
-        Platform::AppendEncodedName(step.to, journalSlots[k].to);
-        step.origin = 0;
+        Platform::EncodeNameInto(step.from, journalSlots[k].from);
+        Platform::EncodeNameInto(step.to, journalSlots[k].to);
         step.temporary = steps[k].kind == MoveStep::ToTemporary;
         step.item = identities[i];
     };

@@ -46,25 +46,24 @@ QByteArray EncodeName(const QString& name)
 {
     QByteArray bytes;
     bytes.reserve(name.size()); // the size of an ASCII name, the common case
-    AppendEncodedName(bytes, name);
+    EncodeNameInto(bytes, name);
     return bytes;
 }
 
-void AppendEncodedName(QByteArray& out, QStringView name)
+void EncodeNameInto(QByteArray& out, QStringView name)
 {
     const char16_t* units = name.utf16();
     if (IsAscii(name)) {
-        const qsizetype start = out.size();
-        out.resize(start + name.size());
-        std::copy(units, units + name.size(), out.data() + start);
+        out.resize(name.size());
+        std::copy(units, units + name.size(), out.data());
         return;
     }
     if (!HasSurrogate(name)) {
-        out += name.toUtf8();
+        out = name.toUtf8();
         return;
     }
     const std::string bytes = EncodeFileName(std::u16string_view(units, static_cast<std::size_t>(name.size())));
-    out.append(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    out = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 QString DecodeName(QByteArrayView bytes)

@@ -13,8 +13,8 @@ namespace Platform {
 // characters and every other byte the lone surrogate U+DC80 + byte (as the file manager's list
 // file carries it), so every name decodes and encodes back to exactly the bytes it had.
 QByteArray EncodeName(const QString& name);
-// The name's bytes on disk added to the end of out (many names into one array).
-void AppendEncodedName(QByteArray& out, QStringView name);
+// The same into out, which keeps its room: for names encoded one after another (an item, a move).
+void EncodeNameInto(QByteArray& out, QStringView name);
 QString DecodeName(QByteArrayView bytes);
 // A program's arguments after its name, decoded as names are.
 QStringList DecodeArguments(int argc, const char* const* argv);

@@ -136,8 +136,7 @@ MoveOutcome MoveWithoutOverwriteAt(int folderFd, const QByteArray& oldRawName, c
         return Failure(invalid);
     // Encoded into room kept from move to move: a run makes thousands.
     thread_local QByteArray newRawName;
-    newRawName.resize(0);
-    AppendEncodedName(newRawName, newName);
+    EncodeNameInto(newRawName, newName);
     return MoveIn(folderFd, oldRawName, newRawName, oldName, newName);
 }
 
