@@ -236,6 +236,32 @@ int CRenameJournal::Plan(const std::vector<JournalStep>& planned, QString& error
     return Plan(planned.size(), [&planned](std::size_t k, JournalStep& step) { step = planned[k]; }, error);
 }
 
+bool CRenameJournal::CreatePart(qint64 now, QStringList& earlier, QString& part, QString& error)
+{
+    if (!QDir().mkpath(folder)) {
+        error = Tr("%1: the folder cannot be created").arg(folder);
+        return false;
+    }
+    // The runs kept so far, newest first: they order the new name and give way to it once it is there.
+    earlier = ListJournals(folder);
+    static std::atomic<int> sequence{0};
+    const QString name = QStringLiteral("%1-%2-%3")
+                             .arg(NameStampAfterNewest(earlier, now), 16, 10, QLatin1Char('0'))
+                             .arg(getpid())
+                             .arg(sequence++);
+    part = folder + QStringLiteral("/.") + name + QStringLiteral(".part");
+    // Under a temporary name until it is complete and on disk: a journal that can be found is
+    // never half written.
+    fd = open(Platform::EncodeName(part).constData(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = SystemError(folder, errno);
+        return false;
+    }
+    path = folder + u'/' + name + kSuffix;
+    size = 0;
+    return true;
+}
+
 int CRenameJournal::Plan(std::size_t count, const StepSource& stepAt, QString& error)
 {
     const bool firstPlan = fd < 0;
@@ -244,27 +270,8 @@ int CRenameJournal::Plan(std::size_t count, const StepSource& stepAt, QString& e
     QStringList earlier;
     QString part;
     if (firstPlan) {
-        if (!QDir().mkpath(folder)) {
-            error = Tr("%1: the folder cannot be created").arg(folder);
+        if (!CreatePart(now, earlier, part, error))
             return -1;
-        }
-        // The runs kept so far, newest first: they order the new name and give way to it below.
-        earlier = ListJournals(folder);
-        static std::atomic<int> sequence{0};
-        const QString name = QStringLiteral("%1-%2-%3")
-                                 .arg(NameStampAfterNewest(earlier, now), 16, 10, QLatin1Char('0'))
-                                 .arg(getpid())
-                                 .arg(sequence++);
-        part = folder + QStringLiteral("/.") + name + QStringLiteral(".part");
-        // Under a temporary name until it is complete and on disk: a journal that can be found is
-        // never half written.
-        fd = open(Platform::EncodeName(part).constData(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
-        if (fd < 0) {
-            error = SystemError(folder, errno);
-            return -1;
-        }
-        path = folder + u'/' + name + kSuffix;
-        size = 0;
     } else if (lastError != 0 || !Flush()) {
         // A later pass of the same run: its moves join the journal before any of them happens,
         // after the marks of the moves so far.

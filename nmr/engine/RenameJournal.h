@@ -69,6 +69,8 @@ private:
     bool Append(const QByteArray& records);
     // Appends one step record standing in for the step origin; its index, or -1.
     int AppendStep(const JournalStep& step, int origin);
+    // Opens a new journal under its temporary name part; earlier: the journals kept so far.
+    bool CreatePart(qint64 now, QStringList& earlier, QString& part, QString& error);
 
     static constexpr qsizetype kMarkBatch = 1024;
     // What a plan holds of its records before it hands them to the system.
