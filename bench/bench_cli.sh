@@ -11,8 +11,12 @@ NMR=$(cd "$(dirname "$0")/.." && pwd)/$BUILD/Nmr
 command -v rename >/dev/null || { echo "needs Debian's rename (apt-get install rename)" >&2; exit 2; }
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/nmr-bench-cli.XXXXXX")
-trap 'rm -rf "$WORK"' EXIT
+# The runs' undo journals beside the home's state folder, not among the user's own runs.
+mkdir -p "${BENCH_STATE:-$HOME/.local/state}"
+STATE=$(mktemp -d "${BENCH_STATE:-$HOME/.local/state}/nmr-bench-state-XXXXXX")
+trap 'rm -rf "$WORK" "$STATE"' EXIT
 export XDG_CONFIG_HOME="$WORK/config" # a run touches no settings; make sure of it anyway
+export XDG_STATE_HOME="$STATE"
 
 fill() {
     mkdir -p "$1"

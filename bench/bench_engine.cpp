@@ -1,4 +1,5 @@
 // Preview and real run of one folder of many files with a simple transform; prints the times.
+#include "BenchStateHome.h"
 #include "engine/Execute.h"
 
 #include <QCoreApplication>
@@ -42,6 +43,7 @@ double Time(Work work)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    const BenchStateHome state;
     const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
     QTemporaryDir root;
     const QString folder = root.path() + QStringLiteral("/files");

@@ -1,7 +1,8 @@
 // The undo journal's cost: the same real run of many files with and without the journal, several
 // rounds each, alternating; prints the median wall-clock and processor times and the share the
 // journal adds. On a busy machine the processor time is the steadier of the two. BENCH_STATE names
-// the folder the journals go to (default: the temporary folder).
+// the folder the journals go to (default: the home's state folder, where the program's own go).
+#include "BenchStateHome.h"
 #include "BenchTiming.h"
 #include "engine/Execute.h"
 
@@ -49,8 +50,7 @@ int main(int argc, char** argv)
     const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 7;
     QTemporaryDir root;
-    QTemporaryDir state(qEnvironmentVariable("BENCH_STATE", QDir::tempPath()) + QStringLiteral("/state-XXXXXX"));
-    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
+    const BenchStateHome state;
     const QString folder = root.path() + QStringLiteral("/files");
     QDir().mkpath(folder);
     for (int i = 0; i < count; ++i) {

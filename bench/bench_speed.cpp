@@ -10,6 +10,7 @@
 //
 // bench_speed [--rounds N] [--files N] [--window-items N,N...] [--no-window] [--no-cli] [--by-new-name]
 // (--by-new-name: the window's list is ordered by its "Change to" column, sorted again each keystroke)
+#include "BenchStateHome.h"
 #include "BenchTiming.h"
 #include "panels/framework/RenameDlg.h"
 #include "actions/text/AddAtBeginningExecute.h"
@@ -325,6 +326,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    const BenchStateHome state;
     QApplication app(argc, argv);
 
     int rounds = 5;
