@@ -3,6 +3,8 @@
 //   - Nmr --help, the start of a command-line run alone
 //   - Nmr --action "Add text to beginning" --yes on N empty files, against Perl's rename 's/^/x_/'
 //     and against the C loop below as a program of its own (process start included in both)
+//   - the C loop that first writes each move's paths to a journal and syncs it, against Perl's
+//     rename: the most a renamer whose undo survives a crash can reach against Perl
 //   - the engine's Execute (collect to last move) on one folder, against a plain C loop of readdir
 //     and renameat2(RENAME_NOREPLACE) over the same kind of folder (reference_rename.c)
 //   - the window (offscreen): keystroke to updated list, and start to first preview shown
@@ -16,6 +18,7 @@
 #include "actions/text/AddAtBeginningExecute.h"
 #include "engine/Execute.h"
 #include "platform/LargePageHeap.h"
+#include "platform/StateFolder.h"
 #include "reference_rename.h"
 #include "support/ScriptedInteraction.h"
 #include "ui/list/FileListModel.h"
@@ -135,18 +138,41 @@ std::vector<double> HelpRounds(const QString& root, int rounds)
     return times;
 }
 
-// Nmr against Perl's rename (first) and against the C loop run as a program (second).
-std::pair<Pair, Pair> CommandLineRounds(const QString& root, int files, int rounds)
+struct CommandLineFigures {
+    Pair perl;            // Nmr against Perl's rename
+    Pair loop;            // Nmr against the C loop run as a program
+    Pair journalledLoop;  // the C loop that journals first (ours) against Perl's rename
+};
+
+// The reference loop as a program in a new folder of files; its time, or -1 when it failed.
+double TimeReferenceLoop(const QString& folder, int files, const std::string& journal = {})
 {
-    Pair result, loopResult;
+    Fill(folder, files);
+    std::vector<std::string> command = {NMR_REFERENCE_RENAME, QFile::encodeName(folder).toStdString(), "x_"};
+    if (!journal.empty())
+        command.push_back(journal);
+    const double ms = TimeProcess(command, folder);
+    const bool ok = ms >= 0 && AllRenamed(folder, files, "x_");
+    QDir(folder).removeRecursively();
+    return ok ? ms : -1;
+}
+
+CommandLineFigures CommandLineRounds(const QString& root, int files, int rounds)
+{
+    CommandLineFigures figures;
+    Pair& result = figures.perl;
+    Pair& loopResult = figures.loop;
+    // Beside Nmr's own journals: the same file system, the same cost of a sync.
+    QDir().mkpath(Platform::StateFolder());
+    const std::string journal = QFile::encodeName(Platform::StateFolder() + QStringLiteral("/bench-loop.moves")).toStdString();
     for (int round = 0; round < rounds; ++round) {
-        const QString loopFolder = root + QStringLiteral("/cli-loop-%1").arg(round);
-        Fill(loopFolder, files);
-        const double loopMs = TimeProcess({NMR_REFERENCE_RENAME, QFile::encodeName(loopFolder).toStdString(), "x_"},
-                                          loopFolder);
-        loopResult.ok = loopResult.ok && loopMs >= 0 && AllRenamed(loopFolder, files, "x_");
+        const double loopMs = TimeReferenceLoop(root + QStringLiteral("/cli-loop-%1").arg(round), files);
+        loopResult.ok = loopResult.ok && loopMs >= 0;
         loopResult.reference.push_back(loopMs);
-        QDir(loopFolder).removeRecursively();
+        const double journalledMs = TimeReferenceLoop(root + QStringLiteral("/cli-journalled-%1").arg(round), files, journal);
+        figures.journalledLoop.ok = figures.journalledLoop.ok && journalledMs >= 0;
+        figures.journalledLoop.ours.push_back(journalledMs);
+        std::remove(journal.c_str());
         const QString nmrFolder = root + QStringLiteral("/cli-nmr-%1").arg(round);
         const QString perlFolder = root + QStringLiteral("/cli-perl-%1").arg(round);
         const std::vector<std::string> names = Fill(nmrFolder, files);
@@ -169,11 +195,12 @@ std::pair<Pair, Pair> CommandLineRounds(const QString& root, int files, int roun
                     AllRenamed(perlFolder, files, "x_");
         result.ours.push_back(nmrMs);
         result.reference.push_back(perlMs);
+        figures.journalledLoop.reference.push_back(perlMs);
         loopResult.ours.push_back(nmrMs);
         QDir(nmrFolder).removeRecursively();
         QDir(perlFolder).removeRecursively();
     }
-    return {result, loopResult};
+    return figures;
 }
 
 Pair EngineRounds(const QString& root, int files, int rounds)
@@ -365,11 +392,14 @@ int main(int argc, char** argv)
     if (cli) {
         const double help = Median(HelpRounds(root, rounds));
         PrintRatioLine("Nmr --help", help, "goal", 10.0, help / 10.0, "of the goal's time", "<= 1.00");
-        const auto [perl, loop] = CommandLineRounds(root, files, rounds);
-        ok = PrintPair("Nmr --action \"Add text to beginning\" --yes", perl, "Perl rename", "x Perl's speed",
+        const CommandLineFigures figures = CommandLineRounds(root, files, rounds);
+        ok = PrintPair("Nmr --action \"Add text to beginning\" --yes", figures.perl, "Perl rename", "x Perl's speed",
                        ">= 2.00") && ok;
-        ok = PrintPair("the same, against the C loop as a program", loop, "C loop", "of the loop's rate", ">= 0.60") &&
-             ok;
+        ok = PrintPair("the same, against the C loop as a program", figures.loop, "C loop", "of the loop's rate",
+                       ">= 0.60") && ok;
+        // What the goal against Perl leaves: a renamer that does nothing but journal and rename.
+        ok = PrintPair("the C loop, journalling each move first", figures.journalledLoop, "Perl rename",
+                       "x Perl's speed", "none (a ceiling)") && ok;
     }
     ok = PrintPair("rename pass: Execute on the folder, collect to last move", EngineRounds(root, files, rounds),
                    "C loop", "of the loop's rate", ">= 0.80") && ok;
