@@ -32,6 +32,16 @@ private:
     std::unique_ptr<QCoreApplication> own;
 };
 
+// The window's translations, for as long as a call lasts: the texts are in this library, and a
+// caller that unloads it and goes on translating would read them from memory no longer there.
+class TranslationScope {
+public:
+    TranslationScope() { Translations::InstallForDesktop(); }
+    ~TranslationScope() { Translations::Install(QString()); }
+    TranslationScope(const TranslationScope&) = delete;
+    TranslationScope& operator=(const TranslationScope&) = delete;
+};
+
 QStringList PathsOf(const char16_t* const* paths, int count)
 {
     QStringList items;
@@ -62,7 +72,7 @@ void RunWindow(Build build)
         // not literals: the calling program keeps them after it unloads this library.
         QCoreApplication::setApplicationName(QString::fromLatin1("Nomora"));
         QGuiApplication::setDesktopFileName(QString::fromLatin1("nomora"));
-        Translations::InstallForDesktop();
+        const TranslationScope translations;
         Platform::SeedRandomWithTime();
         std::unique_ptr<CMainDlg> window = build();
         window->exec();

@@ -125,6 +125,37 @@ TEST(Exports, TheNamesTheWindowGaveTheApplicationOutliveTheLibrary)
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("nomora"));
 }
 
+TEST(Exports, TheWindowsTranslationsLeaveWithTheCall)
+{
+    // A caller on a German desktop: the window speaks German while it is open; afterwards the
+    // caller's texts are its own again, also once it has unloaded the library that held them.
+    TemporaryConfigHome home;
+    TempTree tree;
+    tree.AddFile(QStringLiteral("edit.dpt"), "product=A Nomora\nSZ.lastSelection=Convert to uppercase\n");
+    const std::u16string droplet = tree.Path(QStringLiteral("edit.dpt")).toStdU16String();
+    const QByteArray language = qgetenv("LANGUAGE");
+    qputenv("LANGUAGE", "de");
+    const auto translated = [] { return QCoreApplication::translate("Nomora", "Undo Last Renames"); };
+    QString whileOpen;
+    {
+        Library library;
+        ASSERT_NE(library.handle, nullptr) << dlerror();
+        auto handleDroplet = reinterpret_cast<DropletFn>(library.Symbol("HandleDroplet"));
+        ASSERT_NE(handleDroplet, nullptr);
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            if (QApplication::activeModalWidget() && whileOpen.isEmpty())
+                whileOpen = translated();
+        });
+        look.start(10);
+        WindowCloser closer;
+        handleDroplet(droplet.c_str());
+    }
+    language.isNull() ? qunsetenv("LANGUAGE") : qputenv("LANGUAGE", language);
+    EXPECT_EQ(whileOpen, QStringLiteral("Letzte Umbenennungen rückgängig machen"));
+    EXPECT_EQ(translated(), QStringLiteral("Undo Last Renames"));
+}
+
 TEST(Exports, DropletRenameRenamesTheItemsAtOnce)
 {
     TemporaryConfigHome home;
