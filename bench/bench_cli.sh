@@ -12,8 +12,9 @@ command -v rename >/dev/null || { echo "needs Debian's rename (apt-get install r
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/nmr-bench-cli.XXXXXX")
 # The runs' undo journals beside the home's state folder, not among the user's own runs.
-mkdir -p "${BENCH_STATE:-$HOME/.local/state}"
-STATE=$(mktemp -d "${BENCH_STATE:-$HOME/.local/state}/nmr-bench-state-XXXXXX")
+STATE_PARENT=${BENCH_STATE:-$HOME/.local/state}
+mkdir -p "$STATE_PARENT"
+STATE=$(mktemp -d "$STATE_PARENT/nmr-bench-state-XXXXXX")
 trap 'rm -rf "$WORK" "$STATE"' EXIT
 export XDG_CONFIG_HOME="$WORK/config" # a run touches no settings; make sure of it anyway
 export XDG_STATE_HOME="$STATE"

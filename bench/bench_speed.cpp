@@ -18,7 +18,6 @@
 #include "actions/text/AddAtBeginningExecute.h"
 #include "engine/Execute.h"
 #include "platform/LargePageHeap.h"
-#include "platform/StateFolder.h"
 #include "reference_rename.h"
 #include "support/ScriptedInteraction.h"
 #include "ui/list/FileListModel.h"
@@ -157,14 +156,13 @@ double TimeReferenceLoop(const QString& folder, int files, const std::string& jo
     return ok ? ms : -1;
 }
 
-CommandLineFigures CommandLineRounds(const QString& root, int files, int rounds)
+// stateFolder: where Nmr's journals go, so that the loop's journal syncs on the same file system.
+CommandLineFigures CommandLineRounds(const QString& root, const QString& stateFolder, int files, int rounds)
 {
     CommandLineFigures figures;
     Pair& result = figures.perl;
     Pair& loopResult = figures.loop;
-    // Beside Nmr's own journals: the same file system, the same cost of a sync.
-    QDir().mkpath(Platform::StateFolder());
-    const std::string journal = QFile::encodeName(Platform::StateFolder() + QStringLiteral("/bench-loop.moves")).toStdString();
+    const std::string journal = QFile::encodeName(stateFolder + QStringLiteral("/bench-loop.moves")).toStdString();
     for (int round = 0; round < rounds; ++round) {
         const double loopMs = TimeReferenceLoop(root + QStringLiteral("/cli-loop-%1").arg(round), files);
         loopResult.ok = loopResult.ok && loopMs >= 0;
@@ -392,7 +390,7 @@ int main(int argc, char** argv)
     if (cli) {
         const double help = Median(HelpRounds(root, rounds));
         PrintRatioLine("Nmr --help", help, "goal", 10.0, help / 10.0, "of the goal's time", "<= 1.00");
-        const CommandLineFigures figures = CommandLineRounds(root, files, rounds);
+        const CommandLineFigures figures = CommandLineRounds(root, state.Path(), files, rounds);
         ok = PrintPair("Nmr --action \"Add text to beginning\" --yes", figures.perl, "Perl rename", "x Perl's speed",
                        ">= 2.00") && ok;
         ok = PrintPair("the same, against the C loop as a program", figures.loop, "C loop", "of the loop's rate",
